@@ -1,0 +1,78 @@
+#include "app/Platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace tarameru {
+
+namespace {
+Platform* installedPlatform = nullptr;
+} // namespace
+
+Platform& CurrentPlatform()
+{
+    static QtPlatform real;
+    return installedPlatform ? *installedPlatform : real;
+}
+
+void SetPlatform(Platform* platform)
+{
+    installedPlatform = platform;
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Tarameru");
+}
+
+MessageAnswer QtPlatform::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(ApplicationTitle());
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+void QtPlatform::OpenUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::ClearClipboard()
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+}
+
+QVariant QtPlatform::ReadSetting(const QString& section, const QString& key)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    return settings.value(section + QLatin1Char('/') + key);
+}
+
+void QtPlatform::WriteSetting(const QString& section, const QString& key, const QVariant& value)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    settings.setValue(section + QLatin1Char('/') + key, value);
+}
+
+QDate QtPlatform::Today()
+{
+    return QDate::currentDate();
+}
+
+} // namespace tarameru
