@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -28,11 +29,19 @@ QString ApplicationTitle()
     return QStringLiteral("Tarameru");
 }
 
+int Platform::ExecDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
 MessageAnswer QtPlatform::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(parent);
     box.setWindowTitle(ApplicationTitle());
-    box.setText(text);
+    // A lone carriage return separates lines in the message texts; the box breaks lines at "\n".
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
     switch (icon) {
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

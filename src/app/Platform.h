@@ -1,7 +1,7 @@
 #pragma once
 // The user-facing side effects of the windows, behind one small interface so that tests can
-// observe them: modal message boxes, opening a web address in the default browser, the
-// clipboard, the per-user settings store and today's date.
+// observe them: modal message boxes, modal dialogs, opening a web address in the default
+// browser, the clipboard, the per-user settings store and today's date.
 //
 // The program uses QtPlatform (below); tests install a fake with SetPlatform and read what the
 // user would have seen, without any modal loop.
@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVariant>
 
+class QDialog;
 class QWidget;
 
 namespace tarameru {
@@ -32,6 +33,9 @@ public:
     virtual QVariant ReadSetting(const QString& section, const QString& key) = 0;
     virtual void WriteSetting(const QString& section, const QString& key, const QVariant& value) = 0;
     virtual QDate Today() = 0;
+    // Runs a modal dialog (the about box) and returns its result code. The desktop runs
+    // QDialog::exec; a test records the dialog and returns at once.
+    virtual int ExecDialog(QDialog& dialog);
 };
 
 // The platform in use. Defaults to QtPlatform; never null.

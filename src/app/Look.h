@@ -1,0 +1,37 @@
+#pragma once
+// The look shared by the program's windows: dark grey backgrounds, olive-yellow text, the Verdana
+// font (the system substitutes a font with the same metrics, or DejaVu Sans, where Verdana is not
+// installed), light grey buttons and white entry fields.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+class QWidget;
+
+namespace tarameru {
+
+inline constexpr QColor kBackgroundGrey{64, 64, 64};
+inline constexpr QColor kOliveYellow{192, 192, 0};
+inline constexpr QColor kBrightYellow{255, 255, 0};
+inline constexpr QColor kButtonFace{224, 224, 224};
+
+// Verdana at the given size in points.
+QFont VerdanaFont(double pointSize = 8.0, bool bold = false);
+
+// Sets the palette and font of a window; its children inherit them.
+void ApplyTarameruLook(QWidget& window);
+
+// A label that opens something on a single click: pointing-hand cursor, underlined text.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace tarameru
