@@ -1,0 +1,79 @@
+#pragma once
+// Small controls of the result window: a clickable link label, a prediction text box that keeps
+// the clipboard empty, and the outline shapes of the chart grid; and the layout helpers that turn
+// twips into pixels and shrink a label's font until its text fits.
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace tarameru {
+
+// Window positions are designed in twips (1440 per inch); at 96 dots per inch 15 twips are one
+// pixel. Rounded to the nearest pixel.
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+// A rectangle given in twips (left, top, width, height), in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
+
+// The largest size, in steps of half a point from `font`'s own size down to `minPointSize`, at
+// which `text` laid out line by line (no wrapping; "\n" breaks lines) fits in `box`. When even
+// the smallest size does not fit, the smallest size.
+QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize);
+
+// A label that opens something on a single click (press and release over it), with the pointing
+// hand cursor.
+class LinkLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed = false;
+};
+
+// A multi-line prediction text box with a vertical scroll bar. Any change of its text and every
+// mouse press, release, double click and movement over it (with or without a button held) empty
+// the system clipboard through the platform seam, so that its texts are not copied elsewhere.
+// The clipboard is emptied after the box has handled the event, so that a selection the box has
+// just made cannot stay behind on it.
+class PredictionBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PredictionBox(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// An outline drawn over the chart: a rectangle or a single horizontal or vertical line, one pixel
+// wide, in the widget's foreground colour. It takes no mouse input.
+class ChartShape final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Line };
+    ChartShape(Kind kind, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind;
+};
+
+} // namespace tarameru
