@@ -7,8 +7,9 @@
 
 namespace tarameru {
 
-// Sunrise and sunset by the closed-form low-precision solar model of the "Almanac for Computers"
-// (Nautical Almanac Office, U.S. Naval Observatory, 1990), computed in radians:
+// Sunrise and sunset by the closed-form low-precision solar model of the sunrise/sunset
+// algorithm in the Almanac for Computers (Nautical Almanac Office, U.S. Naval Observatory),
+// computed in radians:
 //
 //   t  = N + (A − λ) / 2π                      days; A = π/2 for sunrise, 3π/2 for sunset
 //   M  = 0.017202 t − 0.0574039                the Sun's mean anomaly
