@@ -19,7 +19,9 @@ std::string_view Trim(std::string_view s)
 
 std::string PadToTwo(std::string_view s)
 {
-    return s.size() <= 1 ? "0" + std::string(s) : std::string(s);
+    std::string padded(s.size() <= 1 ? 1 : 0, '0');
+    padded += s;
+    return padded;
 }
 
 } // namespace
