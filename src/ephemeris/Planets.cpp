@@ -110,6 +110,18 @@ double MeanLunarNode(double centuries2000)
     return Normalize360(125.0445479 - 1934.1362891 * t + 0.0020754 * t * t);
 }
 
+LunarNodes SiderealNodes(double meanNodeOfDate, double ayanamsaOffset1900)
+{
+    double rahu = meanNodeOfDate - std::fabs(ayanamsaOffset1900);
+    while (rahu < 0.0)
+        rahu += 360.0;
+    rahu = Normalize360(rahu); // a value a hair below zero comes back as exactly 360
+    double ketu = rahu + 180.0;
+    while (ketu >= 360.0)
+        ketu -= 360.0;
+    return {rahu, ketu};
+}
+
 PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const BirthData& birth,
                                   const AscendantStep& ascendant, const MoonStep& moon)
 {
@@ -136,15 +148,9 @@ PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const Birth
         step.bodyLongitude[entry.body] = Normalize360(ofDate - ayanamsa);
     }
 
-    double rahu = MeanLunarNode(t) - ayanamsa;
-    while (rahu < 0.0)
-        rahu += 360.0;
-    rahu = Normalize360(rahu); // a value a hair below zero comes back as exactly 360
-    double ketu = rahu + 180.0;
-    while (ketu >= 360.0)
-        ketu -= 360.0;
-    step.bodyLongitude[Rahu] = rahu;
-    step.bodyLongitude[Ketu] = ketu;
+    const LunarNodes nodes = SiderealNodes(MeanLunarNode(t), ascendant.ayanamsaOffset1900);
+    step.bodyLongitude[Rahu] = nodes.rahu;
+    step.bodyLongitude[Ketu] = nodes.ketu;
     step.bodyLongitude[Moon] = moon.longitude;
     step.bodyLongitude[Ascendant] = ascendant.longitude;
 

@@ -74,6 +74,16 @@ double PrecessionSinceJ2000(double centuries2000);
 // without its T³ and T⁴ terms (under 0.01″ in 1901 … 2050).
 double MeanLunarNode(double centuries2000);
 
+struct LunarNodes {
+    double rahu = 0.0; // sidereal degrees, 0 ≤ L < 360
+    double ketu = 0.0; // rahu + 180, 0 ≤ L < 360
+};
+
+// SiderealNodes — Rahu and Ketu from the mean node of date (degrees, 0 ≤ Ω < 360) and the birth's
+// ayanamsa offset: Rahu = Ω − |offset|, plus 360 while negative; Ketu = Rahu + 180, less 360 when
+// that reaches 360 (a Rahu of exactly 180 gives a Ketu of 0, in Aries).
+LunarNodes SiderealNodes(double meanNodeOfDate, double ayanamsaOffset1900);
+
 enum class PlanetMode { Birth, Reference };
 
 struct PlanetStep {
@@ -90,8 +100,7 @@ struct PlanetStep {
 //  - Sun (Earth orbit) and Mercury … Saturn: EclipticLongitude on the J2000 equinox, carried to
 //    the equinox of date with PrecessionSinceJ2000, minus |ayanamsaOffset1900| of the birth
 //    moment, brought into 0 ≤ L < 360.
-//  - Rahu: MeanLunarNode − |ayanamsaOffset1900|, plus 360 while negative; Ketu = Rahu + 180,
-//    less 360 when that reaches 360.
+//  - Rahu and Ketu: SiderealNodes of MeanLunarNode.
 //  - Moon and ascendant: the longitudes and texts of the birth-moment steps, in both modes.
 // Every text is ShortPositionText of the body's long position text. In Reference mode
 // sunAtSunrise is the Sun's sidereal longitude at `moment`; in Birth mode it stays 0.

@@ -127,6 +127,27 @@ TEST(Planets, RahuIsTheMeanLunarNodeOfDate)
     }
 }
 
+TEST(Planets, NodesWrapIntoTheCircle)
+{
+    struct Row {
+        double meanNode, offset, rahu, ketu;
+    };
+    constexpr Row rows[] = {
+        {203.5, -23.5, 180.0, 0.0},     // Ketu at exactly 0°, in Aries
+        {10.0, -23.85, 346.15, 166.15}, // Rahu wraps below 0°
+        {300.0, -22.0, 278.0, 98.0},    // Ketu wraps past 360°
+        {23.85, -23.85, 0.0, 180.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.meanNode);
+        const LunarNodes nodes = SiderealNodes(r.meanNode, r.offset);
+        EXPECT_NEAR(nodes.rahu, r.rahu, 1e-12);
+        EXPECT_NEAR(nodes.ketu, r.ketu, 1e-12);
+        EXPECT_LT(nodes.ketu, 360.0);
+    }
+    EXPECT_EQ(ShortPositionOf(SiderealNodes(203.5, -23.5).ketu), "00 Ari 00");
+}
+
 TEST(Planets, UniversalDateRollsBackAndDaylightSavingTakesAnHourOff)
 {
     struct Row {
