@@ -72,11 +72,11 @@ std::string Text(const QLineEdit* box)
     return box->text().toStdString();
 }
 
-// The label texts of the promotional and advertising links.
+// The label texts of the promotional and advertising links. A label shows "&" as it stands.
 QString CoBrandText()
 {
     return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                          "Put your site's name &&  link here. See \"Help\" for details.    "
+                          "Put your site's name &  link here. See \"Help\" for details.    "
                           "Click Here for more info on co-branding.");
 }
 
