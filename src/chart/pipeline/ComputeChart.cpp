@@ -13,27 +13,6 @@ namespace tarameru {
 
 namespace {
 
-SunRequest SunRequestFor(const BirthData& birth, LocalTime date)
-{
-    const CivilTime day = ToCivil(date);
-    SunRequest request{};
-    request.year = day.year;
-    request.month = day.month;
-    request.day = day.day;
-    request.hour = birth.hour;
-    request.minute = birth.minute;
-    request.latDegrees = birth.latDegrees;
-    request.latMinutes = birth.latMinutes;
-    request.latSouth = birth.latSouth;
-    request.lonDegrees = birth.lonDegrees;
-    request.lonMinutes = birth.lonMinutes;
-    request.lonEast = birth.lonEast;
-    request.zoneHours = birth.zoneHours;
-    request.zoneMinutes = birth.zoneMinutes;
-    request.dst = birth.dst;
-    return request;
-}
-
 void FillDetails(const BirthData& birth, ChartResult& chart)
 {
     chart.nameText = birth.name;
@@ -90,9 +69,8 @@ ChartResult ComputeChart(const BirthData& birth)
     PlaceArudhas(chart);
 
     // Sunrise and sunset of the day before (0), the birth date (1) and the day after (2).
-    const LocalTime birthDate = MakeLocalTime(birth.year, birth.month, birth.day);
     for (int i = 0; i < 3; ++i) {
-        const SunTimes times = CalcSunRiseSet(SunRequestFor(birth, AddDays(birthDate, i - 1)));
+        const SunTimes times = CalcSunRiseSet(SunRequestFor(birth, i - 1));
         chart.sunrise[static_cast<std::size_t>(i)] = times.sunrise;
         chart.sunset[static_cast<std::size_t>(i)] = times.sunset;
         chart.substitutedSunTimes[static_cast<std::size_t>(i)] = times.sunriseSubstituted || times.sunsetSubstituted;

@@ -1,0 +1,38 @@
+#include "cli/Batch.h"
+
+#include "chart/pipeline/ComputeChart.h"
+#include "cli/ChartJson.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace tarameru::cli {
+
+long RunBatch(std::istream& in, std::ostream& out)
+{
+    long failed = 0;
+    std::string line;
+    std::string buffer;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const nlohmann::json input = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        std::variant<BirthData, std::string> birth = std::string("not a valid JSON line");
+        if (!input.is_discarded())
+            birth = BirthFromJson(input);
+        if (const auto* data = std::get_if<BirthData>(&birth)) {
+            buffer = ChartToJson(ComputeChart(*data)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        } else {
+            ++failed;
+            buffer = nlohmann::json{{"error", std::get<std::string>(birth)}}.dump(
+                -1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+        buffer += '\n';
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    }
+    out.flush();
+    return failed;
+}
+
+} // namespace tarameru::cli

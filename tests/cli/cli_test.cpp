@@ -1,0 +1,162 @@
+#include "chart/pipeline/ComputeChart.h"
+#include "cli/Batch.h"
+#include "cli/ChartJson.h"
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tarameru::cli {
+namespace {
+
+using nlohmann::json;
+
+const char* const kDelhiLine =
+    R"({"name":"ASHA","year":2000,"month":1,"day":1,"hour":21,"minute":0,"second":0,)"
+    R"("latDeg":28,"latMin":36,"south":false,"lonDeg":77,"lonMin":12,"east":true,"zone":34,"dst":false})";
+
+TEST(BirthFromJson, NamesWhatIsWrongWithALine)
+{
+    struct Case {
+        const char* what;
+        const char* patch; // merged into the good line
+        const char* message;
+    };
+    const Case cases[] = {
+        {"form check 1", R"({"name":"  "})", "Please Enter Name"},
+        {"form check 2", R"({"lonDeg":180})", "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+        {"form check 3", R"({"lonMin":60})", "Please Enter Value Between 0 And 59 in the  Minute of Longitude"},
+        {"form check 4", R"({"latDeg":90})", "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+        {"form check 6", R"({"month":2,"day":30})", "Please Enter Correct Date Or Month!"},
+        {"form check 7", R"({"month":6,"day":31})", "Please Enter Correct Date Or Month !"},
+        {"mistyped key", R"({"year":"2000"})", "key \"year\" must be a whole number"},
+        {"flag as number", R"({"dst":1})", "key \"dst\" must be true or false"},
+        {"year out of the list", R"({"year":1850})", "the year must lie between 1901 and 2050"},
+        {"hour out of range", R"({"hour":24})", "the time must lie between 0:0:0 and 23:59:59"},
+        {"zone out of the list", R"({"zone":71})", "the zone must be a list position from 0 to 70 (see --zones)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        json line = json::parse(kDelhiLine);
+        line.merge_patch(json::parse(c.patch));
+        const auto result = BirthFromJson(line);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result));
+        EXPECT_EQ(std::get<std::string>(result), c.message);
+    }
+    json missing = json::parse(kDelhiLine);
+    missing.erase("latMin");
+    EXPECT_EQ(std::get<std::string>(BirthFromJson(missing)), "missing key \"latMin\"");
+    EXPECT_EQ(std::get<std::string>(BirthFromJson(json::array())), "a line must be a JSON object");
+}
+
+TEST(BirthFromJson, ReadsEveryField)
+{
+    const auto result = BirthFromJson(json::parse(kDelhiLine));
+    ASSERT_TRUE(std::holds_alternative<BirthData>(result));
+    const BirthData& b = std::get<BirthData>(result);
+    EXPECT_EQ(b.name, "ASHA");
+    EXPECT_EQ(std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second), std::make_tuple(2000, 1, 1, 21, 0, 0));
+    EXPECT_EQ(std::tie(b.latDegrees, b.latMinutes, b.lonDegrees, b.lonMinutes), std::make_tuple(28, 36, 77, 12));
+    EXPECT_FALSE(b.latSouth);
+    EXPECT_TRUE(b.lonEast);
+    EXPECT_EQ(b.zoneHours, -5);
+    EXPECT_EQ(b.zoneMinutes, -30);
+    EXPECT_FALSE(b.dst);
+}
+
+TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
+{
+    const std::string input = std::string(kDelhiLine) + "\n"
+                              + "not json at all\n"
+                              + "\n"
+                              + "{\"name\": \"X\"}\n"
+                              + "[1,2,3]\n"
+                              + "{\"name\":\"\\u00ff\xff\xfe\"}\n" // invalid UTF-8
+                              + std::string(kDelhiLine) + "\r\n";
+    std::istringstream in(input);
+    std::ostringstream out;
+    EXPECT_EQ(RunBatch(in, out), 5);
+
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<json> answers;
+    while (std::getline(lines, line))
+        answers.push_back(json::parse(line));
+    ASSERT_EQ(answers.size(), 7u);
+    const json expected = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    EXPECT_EQ(answers[0], expected);
+    EXPECT_EQ(answers[6], expected);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].contains("error"));
+        EXPECT_EQ(answers[i].size(), 1u);
+    }
+    EXPECT_EQ(answers[3]["error"], "missing key \"year\"");
+}
+
+TEST(ChartToJson, CarriesTheChartsFieldsAndTexts)
+{
+    const json chart = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    EXPECT_EQ(chart["referenceSunrise"], "2000-01-01T07:14:00");
+    EXPECT_EQ(chart["minutesFromSunrise"], 826);
+    EXPECT_EQ(chart["bhavaLagnaText"], "12 Can 35");
+    EXPECT_EQ(chart["bhavaLagnaSign"], 3);
+    EXPECT_EQ(chart["bhavaLagnaDetails"]["englishName"], "Cancer");
+    EXPECT_EQ(chart["bhavaLagnaDetails"]["vedicName"], "Kataka");
+    EXPECT_EQ(chart["bodyText"].size(), 10u);
+    EXPECT_EQ(chart["sunrise"].size(), 3u);
+    EXPECT_EQ(chart["birthInstant"], "2000-01-01T21:00:00");
+    const std::string markers = chart["markerCellText"][3];
+    EXPECT_NE(markers.find("\r\nBL"), std::string::npos);
+}
+
+// Runs the tool and gives its exit status and standard output.
+std::pair<int, std::string> RunTool(const std::string& arguments, const std::string& input = "")
+{
+    const std::string command = std::string(TARAMERU_CHART_EXE) + " " + arguments + " 2>/dev/null";
+    std::string full = input.empty() ? command + " </dev/null" : "printf '%s' '" + input + "' | " + command;
+    FILE* pipe = popen(full.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), out};
+}
+
+TEST(TarameruChartTool, ComputesAChartAndReportsItsErrors)
+{
+    const std::string chart = "--name ASHA --date 2000-01-01 --time 21:00:00 --lat 28:36N --lon 77:12E --zone ";
+    {
+        const auto [status, out] = RunTool(chart + "IST");
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(out.find("Bhava Lagna    12 Can 35"), std::string::npos) << out;
+    }
+    {
+        const auto [status, out] = RunTool(chart + "34 --json");
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(json::parse(out)["bhavaLagnaText"], "12 Can 35");
+    }
+    EXPECT_EQ(RunTool(chart + "NST").first, 2);  // two zones share NST
+    EXPECT_EQ(RunTool("--name ASHA --date 2000-01-01").first, 2);
+    EXPECT_EQ(RunTool(chart + "34 --bogus").first, 2);
+    EXPECT_EQ(RunTool("--name ASHA --date 2000-02-30 --time 1:00 --lat 28:36N --lon 77:12E --zone 34").first, 1);
+    EXPECT_EQ(RunTool("--name ASHA --date 2000-01-01 --time 1:00 --lat 28:36E --lon 77:12E --zone 34").first, 2);
+    EXPECT_EQ(RunTool("--help").first, 0);
+    const auto [versionStatus, version] = RunTool("--version");
+    EXPECT_EQ(versionStatus, 0);
+    EXPECT_NE(version.find("1.15"), std::string::npos);
+    const auto [zonesStatus, zones] = RunTool("--zones");
+    EXPECT_EQ(zonesStatus, 0);
+    EXPECT_NE(zones.find("34  Indian Time, IST, +5.3"), std::string::npos);
+
+    const auto [batchStatus, batchOut] = RunTool("--batch", std::string(kDelhiLine) + "\ngarbage\n");
+    EXPECT_EQ(batchStatus, 1);
+    EXPECT_EQ(std::count(batchOut.begin(), batchOut.end(), '\n'), 2);
+}
+
+} // namespace
+} // namespace tarameru::cli
