@@ -28,27 +28,6 @@ QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPo
     return candidate;
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
-{
-    setCursor(Qt::PointingHandCursor);
-    setTextFormat(Qt::PlainText);
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
 PredictionBox::PredictionBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -81,6 +60,28 @@ void PredictionBox::mouseMoveEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseMoveEvent(event);
     CurrentPlatform().ClearClipboard();
+}
+
+MarkerLabel::MarkerLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MarkerLabel::paintEvent(QPaintEvent* event)
+{
+    constexpr int kRoomy = 1 << 20;
+    const QRect needed =
+        fontMetrics().boundingRect(QRect(0, 0, kRoomy, kRoomy), Qt::AlignLeft | Qt::AlignTop, text());
+    if (needed.height() <= height()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, height() - needed.height(), width(), needed.height()), Qt::AlignLeft | Qt::AlignTop,
+                     text());
 }
 
 ChartShape::ChartShape(Kind shapeKind, QWidget* parent) : QWidget(parent), kind(shapeKind)

@@ -1,7 +1,7 @@
 #pragma once
-// Small controls of the result window: a clickable link label, a prediction text box that keeps
-// the clipboard empty, and the outline shapes of the chart grid; and the layout helpers that turn
-// twips into pixels and shrink a label's font until its text fits.
+// Small controls of the result window: a prediction text box that keeps the clipboard empty, the
+// marker label of a sign cell and the outline shapes of the chart grid; and the layout helpers that turn twips into pixels and
+// shrink a label's font until its text fits.
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,24 +26,6 @@ QRect TwipsRect(int left, int top, int width, int height);
 // the smallest size does not fit, the smallest size.
 QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize);
 
-// A label that opens something on a single click (press and release over it), with the pointing
-// hand cursor.
-class LinkLabel final : public QLabel {
-    Q_OBJECT
-public:
-    explicit LinkLabel(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed = false;
-};
-
 // A multi-line prediction text box with a vertical scroll bar. Any change of its text and every
 // mouse press, release, double click and movement over it (with or without a button held) empty
 // the system clipboard through the platform seam, so that its texts are not copied elsewhere.
@@ -59,6 +41,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The marker label of a sign cell: transparent, so that only the text of its markers shows.
+// When its lines are more than its height holds, it shows the last ones, drawn up from its bottom
+// edge, so that the last marker stays in view.
+class MarkerLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit MarkerLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An outline drawn over the chart: a rectangle or a single horizontal or vertical line, one pixel

@@ -1,6 +1,7 @@
 #include "display/widgets/frmDisplay.h"
 
-#include "app/Platform.h"
+#include "app/Look.h"
+#include "app/modHelp.h"
 #include "display/SignTable.h"
 #include "display/widgets/DisplayControls.h"
 
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -21,17 +23,17 @@ namespace tarameru {
 namespace {
 
 // Colours (red, green, blue).
-const QColor kDarkGrey(64, 64, 64);
+const QColor kDarkGrey = kBackgroundGrey; // (64, 64, 64)
 const QColor kOlive(128, 128, 0);
 const QColor kDarkOlive(64, 64, 0);
-const QColor kDarkYellow(192, 192, 0);
-const QColor kYellow(255, 255, 0);
+const QColor kDarkYellow = kOliveYellow; // (192, 192, 0)
+const QColor kYellow = kBrightYellow;    // (255, 255, 0)
 const QColor kCyan(0, 255, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kPaleYellow(255, 255, 204);
 const QColor kPredictionBackground(48, 48, 48);
+const QColor kScrollBarHandle(112, 112, 112);
 
-constexpr const char* kVerdana = "Verdana";
 constexpr const char* kCourierNew = "Courier New";
 constexpr qreal kTextPoints = 8.0;
 constexpr qreal kMarkerPoints = 9.0;
@@ -144,10 +146,7 @@ constexpr std::array<PredictionField, 5> kPredictionFields{{
 
 QFont Verdana(qreal points, bool bold = false)
 {
-    QFont font(QString::fromLatin1(kVerdana));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return VerdanaFont(points, bold);
 }
 
 // Background and text colour of one widget. With `fill` false the background stays transparent.
@@ -201,11 +200,6 @@ QSize TextBlockSize(const QFont& font, const QString& text)
     return QFontMetrics(font).boundingRect(QRect(0, 0, kRoomy, kRoomy), Qt::AlignLeft | Qt::AlignTop, text).size();
 }
 
-QString ForumAddressText()
-{
-    return QUrl(Text(std::string(kForumHomePage))).host();
-}
-
 } // namespace
 
 frmDisplay::frmDisplay(QWidget* parent) : QWidget(parent)
@@ -220,15 +214,16 @@ frmDisplay::frmDisplay(QWidget* parent) : QWidget(parent)
     slogan->setAlignment(Qt::AlignCenter);
     SetFittingText(slogan, slogan->text(), Verdana(kTextPoints, true));
 
-    auto* siteLink = new LinkLabel(this);
+    auto* siteLink = new LinkLabel(QString(), this);
+    siteLink->setTextFormat(Qt::PlainText);
     siteLink->setObjectName(QStringLiteral("Label6"));
     siteLink->setGeometry(TwipsRect(9218, 480, 2565, 240));
     siteLink->setAlignment(Qt::AlignCenter);
     QFont linkFont = Verdana(kTextPoints);
     linkFont.setUnderline(true);
-    SetFittingText(siteLink, ForumAddressText(), linkFont);
+    SetFittingText(siteLink, MakerSiteDisplayName(), linkFont);
     Colour(siteLink, kDarkGrey, kYellow, false);
-    connect(siteLink, &LinkLabel::clicked, this, &frmDisplay::OpenForumHomePage);
+    connect(siteLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -267,10 +262,9 @@ void frmDisplay::BuildChartTab(QWidget* page)
     chartFrame->setGeometry(inPage(120, 360, 8415, 7215));
     Colour(chartFrame, kDarkGrey, kDarkYellow);
 
-    auto* chart = new QGroupBox(QStringLiteral("Hora"), chartFrame);
+    auto* chart = new QFrame(chartFrame);
     chart->setObjectName(QStringLiteral("fraBirthchart"));
     chart->setGeometry(TwipsRect(150, 140, 8115, 6945));
-    chart->setFlat(true);
     Colour(chart, kDarkGrey, kDarkYellow);
 
     // The grid: a rectangle around the whole chart, one around the centre field, and twelve
@@ -317,8 +311,9 @@ void frmDisplay::BuildChartTab(QWidget* page)
         Colour(cell, kDarkGrey, kDarkYellow, false);
         signCells[static_cast<std::size_t>(sign)] = cell;
 
-        QLabel* marker = MakeLabel(chart, QStringLiteral("lblArudha_%1").arg(sign),
-                                   TwipsRect(place.markerLeft, place.markerTop, kMarkerWidth, kMarkerHeight));
+        auto* marker = new MarkerLabel(chart);
+        marker->setObjectName(QStringLiteral("lblArudha_%1").arg(sign));
+        marker->setGeometry(TwipsRect(place.markerLeft, place.markerTop, kMarkerWidth, kMarkerHeight));
         marker->setFont(Verdana(kMarkerPoints, true));
         Colour(marker, kDarkGrey, kCyan, false);
         lblArudha[static_cast<std::size_t>(sign)] = marker;
@@ -339,15 +334,24 @@ void frmDisplay::BuildChartTab(QWidget* page)
         hno->raise();
     }
 
-    auto* forumLink = new LinkLabel(chart);
+    // The chart frame's caption sits on the chart's top edge, like a frame's caption on its border.
+    QLabel* caption = MakeLabel(chart, QStringLiteral("fraBirthchartCaption"), QRect(), QStringLiteral("Hora"));
+    caption->setContentsMargins(2, 0, 2, 0);
+    caption->adjustSize();
+    caption->move(outer.left() + TwipsToPixels(120), outer.top() - caption->height() / 2);
+    Colour(caption, kDarkGrey, kDarkYellow);
+    caption->raise();
+
+    auto* forumLink = new LinkLabel(QString(), chart);
+    forumLink->setTextFormat(Qt::PlainText);
     forumLink->setObjectName(QStringLiteral("Label7"));
     forumLink->setGeometry(TwipsRect(2400, 3240, 3420, 360));
     forumLink->setAlignment(Qt::AlignCenter);
     QFont linkFont = Verdana(kTextPoints, true);
     linkFont.setUnderline(true);
-    SetFittingText(forumLink, QStringLiteral("Visit us at %1").arg(ForumAddressText()), linkFont);
+    SetFittingText(forumLink, QStringLiteral("Visit us at %1").arg(MakerSiteDisplayName()), linkFont);
     Colour(forumLink, kDarkGrey, kYellow, false);
-    connect(forumLink, &LinkLabel::clicked, this, &frmDisplay::OpenForumHomePage);
+    connect(forumLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
     // Your Details
     auto* details = new QGroupBox(QStringLiteral("Your Details"), page);
@@ -431,6 +435,10 @@ void frmDisplay::BuildDetailsTab(QWidget* page)
         box->setGeometry(TwipsRect(field.left, field.top, field.width, field.height));
         Colour(box, kPredictionBackground, kPaleYellow);
         box->setAutoFillBackground(false);
+        QPalette scrollBar = box->verticalScrollBar()->palette();
+        scrollBar.setColor(QPalette::Window, kPredictionBackground);
+        scrollBar.setColor(QPalette::Button, kScrollBarHandle);
+        box->verticalScrollBar()->setPalette(scrollBar);
         detailBoxes[static_cast<std::size_t>(field.column)] = box;
     }
 }
@@ -445,19 +453,16 @@ void frmDisplay::ShowChart(const ChartResult& chart)
     for (std::size_t sign = 0; sign < signCells.size(); ++sign) {
         SetFittingText(signCells[sign], MultiLineText(chart.signCellText[sign]), bodyFont);
 
-        // The marker label takes the size of its text, so that only its visible lines show on
-        // the chart. Where more lines come than the cell has room for, it is held at the cell's
-        // bottom edge, showing its last lines: "BL" stays in its own sign.
+        // The marker label takes the size of its text, so that "BL" stands on its own line below
+        // the empty lines of the earlier markers. Where more lines come than the cell has room
+        // for, the label ends at the cell's bottom edge and shows its last lines there: "BL"
+        // stays in its own sign.
         QLabel* marker = lblArudha[sign];
         const QRect space = markerSpace[sign];
         const QString markers = MultiLineText(chart.markerCellText[sign]);
         marker->setFont(markerFont);
         marker->setText(markers);
-        const QSize natural = TextBlockSize(markerFont, markers);
-        marker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (natural.height() > space.height())
-            marker->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        marker->setGeometry(QRect(space.topLeft(), natural.boundedTo(space.size())));
+        marker->setGeometry(QRect(space.topLeft(), TextBlockSize(markerFont, markers).boundedTo(space.size())));
     }
 
     const QFont detailFont = Verdana(kTextPoints);
@@ -481,11 +486,6 @@ void frmDisplay::ShowChart(const ChartResult& chart)
     }
 
     SSTab1->setCurrentIndex(0);
-}
-
-void frmDisplay::OpenForumHomePage()
-{
-    CurrentPlatform().OpenUrl(QUrl(Text(std::string(kForumHomePage))));
 }
 
 } // namespace tarameru

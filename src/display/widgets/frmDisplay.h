@@ -9,25 +9,19 @@
 //
 // Every control's objectName is its control name (lblAries, lblArudha_0, planet_3, SSTab1,
 // txtLooks, …), so that tests and accessibility tools find it. Positions are designed in twips
-// (15 twips = 1 pixel at 96 dpi).
+// (15 twips = 1 pixel at 96 dpi). The two link labels open the home page of the maker's forum.
 #include "chart/Records.h"
 
-#include <QUrl>
 #include <QWidget>
 
 #include <array>
-#include <string_view>
 
 class QLabel;
 class QTabWidget;
 
 namespace tarameru {
 
-class LinkLabel;
 class PredictionBox;
-
-// The home page of the maker's discussion forum, shown and opened by the two link labels.
-inline constexpr std::string_view kForumHomePage = "https://forum.tarameru.example/";
 
 class frmDisplay final : public QWidget {
     Q_OBJECT
@@ -42,7 +36,6 @@ public:
 private:
     void BuildChartTab(QWidget* page);
     void BuildDetailsTab(QWidget* page);
-    void OpenForumHomePage();
 
     QTabWidget* SSTab1 = nullptr;
     std::array<QLabel*, kSignCount> signCells{};   // by sign index, Aries … Pisces

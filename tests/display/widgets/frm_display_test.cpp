@@ -1,5 +1,6 @@
 // The result window: every control by its name and place, the texts a chart writes into it, the
 // marker and cell sizing, the clipboard clearing of the prediction boxes and the link labels.
+#include "app/modHelp.h"
 #include "display/SignTable.h"
 #include "display/widgets/DisplayControls.h"
 #include "display/widgets/frmDisplay.h"
@@ -7,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -120,6 +122,26 @@ bool TextFits(const QLabel& label)
     const QRect needed = QFontMetrics(label.font()).boundingRect(QRect(0, 0, label.width(), 1 << 20),
                                                                  int(label.alignment()), label.text());
     return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+// The first and last pixel rows on which the widget draws anything, rendered on its own onto a
+// transparent image; {-1, -1} when it draws nothing.
+std::pair<int, int> InkRows(QWidget& widget)
+{
+    if (widget.size().isEmpty())
+        return {-1, -1};
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+            }
+    return rows;
 }
 
 } // namespace
@@ -274,28 +296,30 @@ void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
     QCOMPARE(leo->text(), QStringLiteral("\n\n"));
     QVERIFY(capricorn->font().bold());
 
-    // The label is as tall as its lines, so "BL" stands on the fourth line, below three empty ones;
-    // it is transparent, so only "BL" shows.
+    // The label is as tall as its lines and transparent: "BL" is all it draws, on its fourth
+    // line, below three empty ones.
     const int lineSpacing = QFontMetrics(capricorn->font()).lineSpacing();
-    QVERIFY2(capricorn->height() >= 4 * lineSpacing - 2, qPrintable(QString::number(capricorn->height())));
-    QVERIFY(capricorn->height() > aries->height());
     QVERIFY(TextFits(*capricorn));
     QVERIFY(!capricorn->autoFillBackground());
-    QVERIFY(capricorn->width() >= QFontMetrics(capricorn->font()).horizontalAdvance(QStringLiteral("BL")));
+    const auto [firstInk, lastInk] = InkRows(*Label(window, QStringLiteral("lblArudha_9")));
+    QVERIFY2(firstInk >= 3 * lineSpacing - 2 && lastInk < 4 * lineSpacing + 2,
+             qPrintable(QStringLiteral("%1 … %2, line %3").arg(firstInk).arg(lastInk).arg(lineSpacing)));
+    QVERIFY(leo->height() > aries->height());
 
     // With more markers than the cell has room for, the label ends at the cell's bottom edge and
-    // shows its last line there: "BL" never strays into the cell below.
+    // draws its last line, "BL", there: it never strays into the cell below.
     ChartResult crowded = SydneyChart();
-    crowded.markerCellText[11].clear();
     for (int i = 0; i < 14; ++i)
         crowded.markerCellText[11] += "\r\n";
     crowded.markerCellText[11] += "BL";
     window.ShowChart(crowded);
-    const QLabel* pisces = Label(window, QStringLiteral("lblArudha_11"));
-    const QLabel* aquariusNumber = Label(window, QStringLiteral("Hno_10"));
-    QVERIFY(pisces->geometry().bottom() <= aquariusNumber->geometry().center().y());
-    QVERIFY(pisces->alignment() & Qt::AlignBottom);
-    QVERIFY(pisces->height() >= lineSpacing);
+    QLabel* pisces = Label(window, QStringLiteral("lblArudha_11"));
+    QCOMPARE(pisces->text().count(QLatin1Char('\n')), 14);
+    const QRect aquariusCell = Label(window, QStringLiteral("lblAquarius"))->geometry();
+    QVERIFY(pisces->geometry().bottom() < aquariusCell.top());
+    const auto [crowdedFirst, crowdedLast] = InkRows(*pisces);
+    QVERIFY2(crowdedFirst >= pisces->height() - lineSpacing - 2 && crowdedLast < pisces->height(),
+             qPrintable(QStringLiteral("%1 … %2 of %3").arg(crowdedFirst).arg(crowdedLast).arg(pisces->height())));
 }
 
 void FrmDisplayTest::cellTextsFitTheirCells()
@@ -468,7 +492,7 @@ void FrmDisplayTest::linkLabelsOpenTheForumHomePage()
     frmDisplay window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QUrl home(QString::fromLatin1(kForumHomePage.data(), static_cast<qsizetype>(kForumHomePage.size())));
+    const QUrl home = HomePageUrl();
     QVERIFY(home.isValid());
     QCOMPARE(home.scheme(), QStringLiteral("https"));
 
