@@ -12,6 +12,7 @@
 // (15 twips = 1 pixel at 96 dpi). The two link labels open the home page of the maker's forum.
 #include "chart/Records.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
