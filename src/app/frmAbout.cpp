@@ -117,7 +117,7 @@ frmAbout::frmAbout(QWidget* parent)
     buttons->addWidget(cmdOK);
     grid->addLayout(buttons, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    // About 5730 twips wide, as the classic about box.
+    // 5730 twips wide; the height follows the wrapped texts.
     setFixedWidth(382);
 }
 
