@@ -48,10 +48,25 @@ long MinutesBetween(LocalTime from, LocalTime to)
 std::string IsoText(LocalTime t)
 {
     const CivilTime c = ToCivil(t);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                  c.minute, c.second);
-    return buffer;
+    // Written by hand: this runs nine times for every chart the command-line tool prints.
+    std::string text = "0000-00-00T00:00:00";
+    const auto put = [&text](std::size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    if (c.year < 0 || c.year > 9999) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                      c.minute, c.second);
+        return buffer;
+    }
+    put(0, c.year, 4);
+    put(5, c.month, 2);
+    put(8, c.day, 2);
+    put(11, c.hour, 2);
+    put(14, c.minute, 2);
+    put(17, c.second, 2);
+    return text;
 }
 
 } // namespace tarameru

@@ -21,12 +21,14 @@ long RunBatch(std::istream& in, std::ostream& out)
         std::variant<BirthData, std::string> birth = std::string("not a valid JSON line");
         if (!input.is_discarded())
             birth = BirthFromJson(input);
+        buffer.clear();
         if (const auto* data = std::get_if<BirthData>(&birth)) {
-            buffer = ChartToJson(ComputeChart(*data)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            AppendChartJson(ComputeChart(*data), buffer);
         } else {
             ++failed;
-            buffer = nlohmann::json{{"error", std::get<std::string>(birth)}}.dump(
-                -1, ' ', false, nlohmann::json::error_handler_t::replace);
+            buffer += "{\"error\":";
+            AppendJsonString(std::get<std::string>(birth), buffer);
+            buffer += '}';
         }
         buffer += '\n';
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));

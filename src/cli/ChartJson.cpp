@@ -4,6 +4,8 @@
 #include "input/InputRules.h"
 #include "input/TimeZones.h"
 
+#include <charconv>
+
 namespace tarameru::cli {
 
 using nlohmann::json;
@@ -18,47 +20,171 @@ const std::array<const char*, kSignColumnCount> kDetailKeys{
 
 namespace {
 
-template <std::size_t N>
-json IsoArray(const std::array<LocalTime, N>& times)
+// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view s)
 {
-    json out = json::array();
-    for (const LocalTime t : times)
-        out.push_back(IsoText(t));
-    return out;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (s.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+void AppendKey(const char* key, std::string& out)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void AppendNumber(double value, std::string& out)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, error == std::errc{} ? end : buffer);
+}
+
+void AppendNumber(long long value, std::string& out)
+{
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, error == std::errc{} ? end : buffer);
+}
+
+void AppendValue(const std::string& text, std::string& out) { AppendJsonString(text, out); }
+void AppendValue(double value, std::string& out) { AppendNumber(value, out); }
+void AppendValue(int value, std::string& out) { AppendNumber(static_cast<long long>(value), out); }
+void AppendValue(bool value, std::string& out) { out += value ? "true" : "false"; }
+void AppendValue(LocalTime value, std::string& out) { AppendJsonString(IsoText(value), out); }
+
+template <typename T, std::size_t N>
+void AppendValue(const std::array<T, N>& values, std::string& out)
+{
+    out += '[';
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            out += ',';
+        AppendValue(values[i], out);
+    }
+    out += ']';
+}
+
+template <typename T>
+void AppendField(const char* key, const T& value, std::string& out)
+{
+    AppendKey(key, out);
+    AppendValue(value, out);
+    out += ',';
 }
 
 } // namespace
 
+void AppendJsonString(std::string_view text, std::string& out)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0; // bytes at the front of `text` that go out unchanged
+    const auto flush = [&] {
+        out.append(text.data(), run);
+        text.remove_prefix(run);
+        run = 0;
+    };
+    while (run < text.size()) {
+        const auto c = static_cast<unsigned char>(text[run]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++run;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = Utf8SequenceLength(text.substr(run))) {
+                run += length;
+                continue;
+            }
+        }
+        flush();
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER for a byte that is not UTF-8
+            }
+        }
+        text.remove_prefix(1);
+    }
+    flush();
+    out += '"';
+}
+
+void AppendChartJson(const ChartResult& chart, std::string& out)
+{
+    out += '{';
+    AppendField("bodyText", chart.bodyText, out);
+    AppendField("bodyLongitude", chart.bodyLongitude, out);
+    AppendField("retrograde", chart.retrograde, out);
+    AppendField("bodyLabels", chart.bodyLabels, out);
+    AppendField("sunrise", chart.sunrise, out);
+    AppendField("sunset", chart.sunset, out);
+    AppendField("substitutedSunTimes", chart.substitutedSunTimes, out);
+    AppendField("birthInstant", chart.birthInstant, out);
+    AppendField("referenceSunrise", chart.referenceSunrise, out);
+    AppendKey("minutesFromSunrise", out);
+    AppendNumber(static_cast<long long>(chart.minutesFromSunrise), out);
+    out += ',';
+    AppendField("sunAtSunrise", chart.sunAtSunrise, out);
+    AppendField("ghatiLagna", chart.ghatiLagna, out);
+    AppendField("horaLagna", chart.horaLagna, out);
+    AppendField("bhavaLagna", chart.bhavaLagna, out);
+    AppendField("ghatiLagnaText", chart.ghatiLagnaText, out);
+    AppendField("horaLagnaText", chart.horaLagnaText, out);
+    AppendField("bhavaLagnaText", chart.bhavaLagnaText, out);
+    AppendField("bhavaLagnaSign", chart.bhavaLagnaSign, out);
+    AppendField("arudhaSign", chart.arudhaSign, out);
+    AppendField("signCellText", chart.signCellText, out);
+    AppendField("markerCellText", chart.markerCellText, out);
+    AppendKey("bhavaLagnaDetails", out);
+    out += '{';
+    for (std::size_t c = 0; c < kDetailKeys.size(); ++c) {
+        if (c > 0)
+            out += ',';
+        AppendKey(kDetailKeys[c], out);
+        AppendJsonString(chart.bhavaLagnaDetails[c], out);
+    }
+    out += "}}";
+}
+
 json ChartToJson(const ChartResult& chart)
 {
-    json details = json::object();
-    for (std::size_t c = 0; c < kDetailKeys.size(); ++c)
-        details[kDetailKeys[c]] = chart.bhavaLagnaDetails[c];
-
-    return json{
-        {"bodyText", chart.bodyText},
-        {"bodyLongitude", chart.bodyLongitude},
-        {"retrograde", chart.retrograde},
-        {"bodyLabels", chart.bodyLabels},
-        {"sunrise", IsoArray(chart.sunrise)},
-        {"sunset", IsoArray(chart.sunset)},
-        {"substitutedSunTimes", chart.substitutedSunTimes},
-        {"birthInstant", IsoText(chart.birthInstant)},
-        {"referenceSunrise", IsoText(chart.referenceSunrise)},
-        {"minutesFromSunrise", chart.minutesFromSunrise},
-        {"sunAtSunrise", chart.sunAtSunrise},
-        {"ghatiLagna", chart.ghatiLagna},
-        {"horaLagna", chart.horaLagna},
-        {"bhavaLagna", chart.bhavaLagna},
-        {"ghatiLagnaText", chart.ghatiLagnaText},
-        {"horaLagnaText", chart.horaLagnaText},
-        {"bhavaLagnaText", chart.bhavaLagnaText},
-        {"bhavaLagnaSign", chart.bhavaLagnaSign},
-        {"arudhaSign", chart.arudhaSign},
-        {"signCellText", chart.signCellText},
-        {"markerCellText", chart.markerCellText},
-        {"bhavaLagnaDetails", std::move(details)},
-    };
+    std::string text;
+    AppendChartJson(chart, text);
+    return json::parse(text);
 }
 
 std::variant<BirthData, std::string> ValidateBirth(const BirthFields& f)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tarameru::cli {
@@ -12,9 +13,18 @@ namespace tarameru::cli {
 // The keys of bhavaLagnaDetails, in the sign table's column order.
 extern const std::array<const char*, kSignColumnCount> kDetailKeys;
 
-// One chart as a JSON object with ChartResult's field names. Local date-times are written as
-// "YYYY-MM-DDTHH:MM:SS"; texts exactly as the result window gets them ("\r\n" line breaks).
+// One chart as a JSON object on one line, with ChartResult's field names in the record's order.
+// Local date-times are written as "YYYY-MM-DDTHH:MM:SS"; texts exactly as the result window
+// gets them ("\r\n" line breaks); longitudes as the shortest decimal that reads back to the same
+// double. Appends to `out` (batch mode writes tens of thousands of charts a second).
+void AppendChartJson(const ChartResult& chart, std::string& out);
+
+// The same as a JSON value.
 nlohmann::json ChartToJson(const ChartResult& chart);
+
+// Appends `text` as a JSON string literal: quotes, backslashes and control characters escaped,
+// bytes that are not valid UTF-8 replaced by U+FFFD.
+void AppendJsonString(std::string_view text, std::string& out);
 
 // One batch input line: an object with the keys name, year, month, day, hour, minute, second,
 // latDeg, latMin, south, lonDeg, lonMin, east, zone (list position), dst. Gives the validated

@@ -100,16 +100,21 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
     }
 
     out += "\nArudhas        ";
-    for (int house = 0; house < 12; ++house)
-        out += (house ? " " : "") + std::to_string(house + 1) + ":" + std::to_string(chart.arudhaSign[static_cast<std::size_t>(house)]);
+    for (int house = 0; house < 12; ++house) {
+        if (house > 0)
+            out += ' ';
+        out += std::to_string(house + 1);
+        out += ':';
+        out += std::to_string(chart.arudhaSign[static_cast<std::size_t>(house)]);
+    }
     out += "   (house:sign number)\n";
 
     out += "\nSunrise        ";
     for (int day = 0; day < 3; ++day)
-        out += (day ? "   " : "") + HourMinute(chart.sunrise[static_cast<std::size_t>(day)]);
+        out += std::string(day ? "   " : "") + HourMinute(chart.sunrise[static_cast<std::size_t>(day)]);
     out += "\nSunset         ";
     for (int day = 0; day < 3; ++day)
-        out += (day ? "   " : "") + HourMinute(chart.sunset[static_cast<std::size_t>(day)]);
+        out += std::string(day ? "   " : "") + HourMinute(chart.sunset[static_cast<std::size_t>(day)]);
     out += "\n";
     if (chart.substitutedSunTimes[0] || chart.substitutedSunTimes[1] || chart.substitutedSunTimes[2])
         out += "Note           the Sun does not rise or set here on one of these days; sunrise is taken as six hours before local noon\n";
@@ -159,8 +164,14 @@ std::string ZoneListText()
 {
     std::string out;
     const auto& table = TimeZoneTable();
-    for (std::size_t p = 0; p < table.size(); ++p)
-        out += (p < 10 ? " " : "") + std::to_string(p) + "  " + std::string(table[p].displayText) + "\n";
+    for (std::size_t p = 0; p < table.size(); ++p) {
+        if (p < 10)
+            out += ' ';
+        out += std::to_string(p);
+        out += "  ";
+        out += table[p].displayText;
+        out += '\n';
+    }
     return out;
 }
 

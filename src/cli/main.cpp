@@ -131,7 +131,11 @@ int main(int argc, char** argv)
     const BirthData& data = std::get<BirthData>(birth);
     const ChartResult chart = ComputeChart(data);
     if (json)
-        std::cout << cli::ChartToJson(chart).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    {
+        std::string text;
+        cli::AppendChartJson(chart, text);
+        std::cout << nlohmann::ordered_json::parse(text).dump(2) << "\n";
+    }
     else
         std::cout << cli::ChartToText(data, chart);
     return 0;

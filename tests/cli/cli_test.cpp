@@ -160,3 +160,28 @@ TEST(TarameruChartTool, ComputesAChartAndReportsItsErrors)
 
 } // namespace
 } // namespace tarameru::cli
+
+namespace tarameru::cli {
+namespace {
+
+TEST(AppendJsonString, EscapesControlsAndReplacesBrokenUtf8)
+{
+    const auto quoted = [](std::string_view text) {
+        std::string out;
+        AppendJsonString(text, out);
+        return out;
+    };
+    EXPECT_EQ(quoted("a\"b\\c"), R"("a\"b\\c")");
+    EXPECT_EQ(quoted("\r\nBL\t\x01"), R"("\r\nBL\t\u0001")");
+    EXPECT_EQ(quoted("28° 36' N"), "\"28° 36' N\"");
+    EXPECT_EQ(quoted("\xff\xfe"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    EXPECT_EQ(quoted("\xC3"), "\"\xEF\xBF\xBD\"");         // truncated sequence
+    EXPECT_EQ(quoted("\xED\xA0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""); // a surrogate
+    EXPECT_EQ(quoted("\xF0\x9F\x8C\x9E sun"), "\"\xF0\x9F\x8C\x9E sun\"");
+    // Every output parses as JSON.
+    for (std::string_view text : {"\xff", "\xC3", "a\x7f", "\xE2\x82"})
+        EXPECT_TRUE(nlohmann::json::accept(quoted(text)));
+}
+
+} // namespace
+} // namespace tarameru::cli
