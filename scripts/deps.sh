@@ -19,6 +19,10 @@ packages=(
   xauth
   fonts-dejavu-core
   fonts-arkpandora
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
 )
 # Further packages for one purpose can be named on the command line (e.g. libswe-dev for the tools).
 packages+=("$@")
