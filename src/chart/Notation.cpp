@@ -83,7 +83,23 @@ std::string ShortPositionText(std::string_view longText)
 
 std::string ShortPositionOf(double degrees)
 {
-    return ShortPositionText(PositionText(degrees));
+    // The same splits as PositionText, written straight into "DD Sss MM": every chart forms
+    // more than a dozen of these. Longitudes without a sign take the long way, which gives the
+    // text ShortPositionText makes of them.
+    const double x = std::fabs(degrees);
+    double d = IntegerPart(x);
+    const double wholeMinutes = IntegerPart(60.0 * (x - d));
+    const double sign = IntegerPart(d / 30.0);
+    if (!(sign >= 0.0 && sign < kSignCount))
+        return ShortPositionText(PositionText(degrees));
+    while (d >= 30.0)
+        d -= 30.0;
+    const int dd = static_cast<int>(d);
+    const int mm = static_cast<int>(wholeMinutes);
+    const std::string_view abbreviation = signString.substr(3 * static_cast<std::size_t>(sign), 3);
+    return std::string{static_cast<char>('0' + dd / 10), static_cast<char>('0' + dd % 10), ' ',
+                       abbreviation[0], abbreviation[1], abbreviation[2], ' ',
+                       static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10)};
 }
 
 std::optional<int> SignOfText(std::string_view shortText)

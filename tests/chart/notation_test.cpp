@@ -1,5 +1,7 @@
 #include "chart/Notation.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 namespace tarameru {
@@ -30,6 +32,21 @@ TEST(PositionText, TruncatesEverySplit)
         EXPECT_EQ(PositionText(c.degrees), c.longText);
         EXPECT_EQ(ShortPositionText(PositionText(c.degrees)), c.shortText);
         EXPECT_EQ(ShortPositionOf(c.degrees), c.shortText);
+    }
+}
+
+// ShortPositionOf takes a short cut; it must agree with the long way to the last character.
+TEST(ShortPositionOf, AgreesWithTheLongTextForEveryLongitude)
+{
+    std::uint64_t state = 1901;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double x = static_cast<double>(state >> 11) / 9007199254740992.0 * 720.0 - 360.0;
+        ASSERT_EQ(ShortPositionOf(x), ShortPositionText(PositionText(x))) << x;
+    }
+    for (double x : {0.0, 29.999999999, 30.0, 359.99999999999994, 360.0, 400.0, -0.0, 1e-300}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(ShortPositionOf(x), ShortPositionText(PositionText(x)));
     }
 }
 
