@@ -1,12 +1,16 @@
 #include "input/Gazetteer.h"
 
+#include "chart/Notation.h"
 #include "input/TimeZones.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <libintl.h>
+#include <tuple>
 
 namespace tarameru {
 
@@ -40,9 +44,15 @@ class GeonamesGazetteer final : public Gazetteer {
 public:
     static std::unique_ptr<GeonamesGazetteer> Open()
     {
-        void* library = dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
+        // The library stays mapped after dlclose: it registers GLib resources when it loads, and
+        // unloading and reloading it for every search gains nothing.
+        void* library = dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!library)
             return nullptr;
+        // The library translates state and country names into the language of the user's locale
+        // (message domain "geonames"). Binding that domain to a folder that holds no catalogue
+        // keeps the names in English whatever the locale, as the form and the chart show them.
+        bindtextdomain("geonames", "/dev/null");
         auto g = std::unique_ptr<GeonamesGazetteer>(new GeonamesGazetteer(library));
         if (!g->Resolve())
             return nullptr;
@@ -155,6 +165,35 @@ bool BelongsToRegion(std::string_view text, std::string_view ianaZone)
     return false;
 }
 
+std::string ClockTimeText(const CivilTime& t)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return buffer;
+}
+
+// The row and box that give one clock reading: the row's offset plus one hour for a ticked box
+// equals the clock's offset.
+struct RowAndBox {
+    std::optional<int> row;
+    bool dst = false;
+    friend bool operator==(const RowAndBox&, const RowAndBox&) = default;
+};
+
+RowAndBox RowAndBoxOf(const ClockReading& reading, std::string_view zone)
+{
+    constexpr int kOneHour = 3600;
+    const int shift = reading.offsetSecondsEast - reading.standardOffsetSecondsEast;
+    if (reading.daylightSaving && shift == kOneHour) {
+        if (const auto row = ZoneRowForOffset(reading.standardOffsetSecondsEast, zone))
+            return {row, true};
+    }
+    const ZoneRowKind kind = reading.daylightSaving && shift != 0 ? ZoneRowKind::Daylight : ZoneRowKind::Standard;
+    return {ZoneRowForOffset(reading.offsetSecondsEast, zone, kind), false};
+}
+
+constexpr std::string_view kBothLeft = "the time zone and the \"Daylight Saving Time\" box were left as they were";
+
 } // namespace
 
 std::unique_ptr<Gazetteer> OpenSystemGazetteer()
@@ -165,6 +204,8 @@ std::unique_ptr<Gazetteer> OpenSystemGazetteer()
 std::vector<GazetteerPlace> RankPlaces(std::vector<GazetteerPlace> places, std::string_view city,
                                        std::string_view state, std::string_view country)
 {
+    // Best first: the typed name itself, then an agreeing state, then an agreeing country, then
+    // the larger population.
     const auto key = [&](const GazetteerPlace& p) {
         return std::make_tuple(EqualIgnoringCase(TrimmedBlanks(city), p.name), Agrees(state, p.state),
                                Agrees(country, p.country), p.population);
@@ -177,12 +218,14 @@ std::vector<GazetteerPlace> RankPlaces(std::vector<GazetteerPlace> places, std::
 DegreesMinutes ToDegreesMinutes(double degrees)
 {
     const double x = std::fabs(degrees);
-    // Whole arcminutes, truncated; the small allowance keeps 18.5 (stored a hair low) at 30'.
+    // Whole arcminutes, truncated. The allowance of a billionth of a minute keeps a coordinate
+    // given as a whole number of minutes (18° 31′ = 18.51666…°, whose product with 60 comes out
+    // a hair below 1111) at its own minute instead of the one before.
     const auto totalMinutes = static_cast<long>(std::trunc(x * 60.0 + 1e-9));
     return DegreesMinutes{static_cast<int>(totalMinutes / 60), static_cast<int>(totalMinutes % 60), degrees < 0.0};
 }
 
-std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view ianaZone)
+std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view ianaZone, ZoneRowKind kind)
 {
     std::optional<int> best;
     int bestScore = -1;
@@ -192,7 +235,10 @@ std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view iana
         const int rowOffsetEast = -(row.zoneHours * 3600 + row.zoneMinutes * 60);
         if (rowOffsetEast != offsetSecondsEast)
             continue;
-        const int score = (IsStandardRow(row.displayText) ? 2 : 0) + (BelongsToRegion(row.displayText, ianaZone) ? 1 : 0);
+        const bool standard = IsStandardRow(row.displayText);
+        const bool region = BelongsToRegion(row.displayText, ianaZone);
+        const int score = kind == ZoneRowKind::Standard ? (standard ? 2 : 0) + (region ? 1 : 0)
+                                                        : (region ? 2 : 0) + (standard ? 0 : 1);
         if (score > bestScore) {
             best = p;
             bestScore = score;
@@ -203,10 +249,77 @@ std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view iana
 
 std::string OffsetText(int offsetSecondsEast)
 {
-    const int total = std::abs(offsetSecondsEast) / 60;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%c%d:%02d", offsetSecondsEast < 0 ? '-' : '+', total / 60, total % 60);
+    const int total = std::abs(offsetSecondsEast);
+    const int hours = total / 3600;
+    const int minutes = total / 60 % 60;
+    const int seconds = total % 60;
+    const char sign = offsetSecondsEast < 0 ? '-' : '+';
+    char buffer[24];
+    if (seconds != 0)
+        std::snprintf(buffer, sizeof buffer, "%c%d:%02d:%02d", sign, hours, minutes, seconds);
+    else
+        std::snprintf(buffer, sizeof buffer, "%c%d:%02d", sign, hours, minutes);
     return buffer;
+}
+
+std::string MomentText(const CivilTime& t)
+{
+    return ClockTimeText(t) + " on " + DateText(t.month, t.day, t.year);
+}
+
+ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const CivilTime& birth)
+{
+    const std::string zone(ianaZone);
+    if (!IsValidDate(birth.year, birth.month, birth.day)) {
+        return {std::nullopt, std::nullopt,
+                "The date of birth on the form, " + DateText(birth.month, birth.day, birth.year) +
+                    ", does not exist, so " + std::string(kBothLeft) + "."};
+    }
+    switch (clock.kind) {
+    case LocalClock::Kind::UnknownZone:
+        return {std::nullopt, std::nullopt,
+                zone.empty() ? "The place list gives no time zone for this place, so " + std::string(kBothLeft) + "."
+                             : "The time zone of this place, " + zone +
+                                   ", is not in this computer's time zone database, so " + std::string(kBothLeft) +
+                                   "."};
+
+    case LocalClock::Kind::Single: {
+        const RowAndBox choice = RowAndBoxOf(clock.first, zone);
+        if (choice.row)
+            return {choice.row, choice.dst, {}};
+        std::string offsets = OffsetText(clock.first.offsetSecondsEast);
+        if (clock.first.offsetSecondsEast != clock.first.standardOffsetSecondsEast)
+            offsets += " (" + OffsetText(clock.first.standardOffsetSecondsEast) + " without daylight saving)";
+        return {std::nullopt, std::nullopt,
+                "No time zone of the list has the offset " + offsets + " from Universal Time that the clocks of " +
+                    zone + " showed at " + MomentText(birth) + ", so " + std::string(kBothLeft) +
+                    ". Convert the time of birth to one of the listed zones and choose that zone."};
+    }
+
+    case LocalClock::Kind::Skipped:
+    case LocalClock::Kind::Repeated: {
+        const RowAndBox before = RowAndBoxOf(clock.first, zone);
+        const RowAndBox after = RowAndBoxOf(clock.second, zone);
+        const bool oneRow = before.row && before.row == after.row;
+        const std::string left = oneRow ? "The \"Daylight Saving Time\" box was left as it was"
+                                        : "The time zone and the \"Daylight Saving Time\" box were left as they were";
+        std::string notice;
+        if (clock.kind == LocalClock::Kind::Skipped) {
+            notice = "The time " + MomentText(birth) + " did not exist in " + zone +
+                     ": the clocks were put forward over it, from " + OffsetText(clock.first.offsetSecondsEast) +
+                     " to " + OffsetText(clock.second.offsetSecondsEast) + ". Check the time of birth. " + left +
+                     ".";
+        } else {
+            notice = "The time " + MomentText(birth) + " happened twice in " + zone + ": first at " +
+                     OffsetText(clock.first.offsetSecondsEast) + ", then again at " +
+                     OffsetText(clock.second.offsetSecondsEast) + " after the clocks were put back, so it is ambiguous. " +
+                     left;
+            notice += oneRow && before.dst && !after.dst ? ": tick it for the first, clear it for the second." : ".";
+        }
+        return {oneRow ? before.row : std::nullopt, std::nullopt, notice};
+    }
+    }
+    return {};
 }
 
 } // namespace tarameru

@@ -5,6 +5,8 @@
 // The system gazetteer is Debian's libgeonames (about 24,000 cities from the GeoNames data set,
 // compiled into the library). It is loaded at run time, so the program starts and works without
 // it; OpenSystemGazetteer then gives nothing and the form falls back to a web search.
+#include "chart/CalendarTime.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +41,8 @@ std::unique_ptr<Gazetteer> OpenSystemGazetteer();
 std::vector<GazetteerPlace> RankPlaces(std::vector<GazetteerPlace> places, std::string_view city,
                                        std::string_view state, std::string_view country);
 
-// A coordinate in whole degrees and minutes, truncated as the form's boxes take them.
+// A coordinate in whole degrees and minutes, truncated as the form's boxes take them
+// (18.5196° → 18° 31′). Southern latitudes and western longitudes set `negative`.
 struct DegreesMinutes {
     int degrees = 0;
     int minutes = 0;
@@ -48,14 +51,64 @@ struct DegreesMinutes {
 };
 DegreesMinutes ToDegreesMinutes(double degrees);
 
-// The list position of the time zone row whose offset equals `offsetSecondsEast` (the place's
-// standard offset from UT, East positive), or nothing when no row has it. Among several rows with
-// the offset, a standard-time row (no "Daylight", "Summer" or "War" in its name) is preferred,
-// then one whose name belongs to the IANA zone's region (e.g. "Australian …" for
-// "Australia/Perth", "Central European Time" for "Europe/Madrid"), then the first in list order.
-std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view ianaZone);
+// Which rows of the zone list a clock offset is looked for among first.
+//   Standard: an offset without daylight saving; rows without "Daylight", "Summer" or "War" in
+//             their name come first ("Eastern Standard Time" before "Central Daylight Time").
+//   Daylight: a clock offset that includes daylight saving of other than one hour (double summer
+//             time, a half-hour shift, a winter time behind the standard time): rows of the
+//             place's region come first, then the daylight, summer and war rows.
+enum class ZoneRowKind { Standard, Daylight };
 
-// "+5:45", "-3:30", "+1:00": an offset for a message.
+// The list position of the time zone row whose offset equals `offsetSecondsEast` (from UT, East
+// positive), or nothing when no row has it. Among several rows with the offset, the kind's rows
+// and the rows whose name belongs to the IANA zone's region (e.g. "Australian …" for
+// "Australia/Perth", "Central European Time" for "Europe/Madrid") are preferred, then the first in
+// list order.
+std::optional<int> ZoneRowForOffset(int offsetSecondsEast, std::string_view ianaZone,
+                                    ZoneRowKind kind = ZoneRowKind::Standard);
+
+// "+5:45", "-3:30", "+1:00", and "+5:21:10" for an offset with seconds (local mean time).
 std::string OffsetText(int offsetSecondsEast);
+
+// What the clocks of a zone showed at one instant.
+struct ClockReading {
+    int offsetSecondsEast = 0;         // clock time minus UT
+    int standardOffsetSecondsEast = 0; // the same without daylight saving
+    bool daylightSaving = false;
+    friend bool operator==(const ClockReading&, const ClockReading&) = default;
+};
+
+// How one local date and time falls on the clocks of a zone.
+struct LocalClock {
+    enum class Kind {
+        Single,      // the time occurred once: `first`
+        Skipped,     // the clocks jumped over it: `first` just before the jump, `second` after it
+        Repeated,    // the clocks were put back over it: `first` the earlier, `second` the later
+        UnknownZone, // the zone is not in the time zone database (or the date does not exist)
+    };
+    Kind kind = Kind::UnknownZone;
+    ClockReading first;
+    ClockReading second;
+};
+
+// What the form's zone list and "Daylight Saving Time" box take for a place at the birth moment.
+struct ZoneChoice {
+    std::optional<int> zoneRow; // the list position to select; nothing: leave the list as it is
+    std::optional<bool> dst;    // tick or clear the box; nothing: leave it as it is
+    std::string notice;         // plain words for the user when something was left as it was
+};
+
+// "12:00:00 on July 4,1995": a local date and time in the notices.
+std::string MomentText(const CivilTime& t);
+
+// Chooses the zone row and the box for a place whose clocks at the birth moment are `clock`.
+// The box means "the clock was one hour ahead of the zone", so a daylight-saving clock one hour
+// ahead of its standard time gives the standard row with the box ticked; a clock without daylight
+// saving gives the row of its offset with the box cleared; any other daylight saving (two hours,
+// half an hour, a negative winter shift) gives the row of the whole clock offset with the box
+// cleared. `birth` is the local date and time on the form, for the notices; `ianaZone` names the
+// place's zone. A date that does not exist, a time that the clocks skipped or repeated, and an
+// offset that no row has each leave what they cannot settle as it was and say so in `notice`.
+ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const CivilTime& birth);
 
 } // namespace tarameru
