@@ -406,6 +406,7 @@ private slots:
             << "A%26B%3DC%20%231%3F%20S%C3%A3o%20Tom%C3%A9%20Latitude%20Longitude";
     }
 
+    // The web search of the place search dialog; the checks run before the dialog opens.
     void lookupChecksThePlaceAndOpensAnEncodedSearch()
     {
         QFETCH(QString, city);
@@ -418,16 +419,22 @@ private slots:
         SetBox("txtMState", state);
         SetBox("txtMCountry", country);
         Child(*form, "cboMonth")->setFocus();
+        platform.onDialog = [](QDialog& dialog) {
+            Child<QPushButton>(dialog, "cmdWeb")->click();
+            return dialog.result();
+        };
         Child<QPushButton>(*form, "cmdBrowser")->click();
         if (!message.isEmpty()) {
             QCOMPARE(platform.messages.size(), 1);
             QCOMPARE(platform.messages.front().text, message);
             QCOMPARE(platform.messages.front().icon, MessageIcon::Information);
             QCOMPARE(FocusName(*form), focus);
+            QVERIFY(platform.dialogs.isEmpty());
             QVERIFY(platform.urls.isEmpty());
             return;
         }
         QVERIFY(platform.messages.isEmpty());
+        QCOMPARE(platform.dialogs, QStringList{QStringLiteral("frmPlaceSearch")});
         QCOMPARE(platform.urls.size(), 1);
         const QUrl url = platform.urls.front();
         QVERIFY(url.isValid());

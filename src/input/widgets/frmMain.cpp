@@ -4,8 +4,9 @@
 #include "app/Platform.h"
 #include "app/frmAbout.h"
 #include "app/modHelp.h"
+#include "input/Gazetteer.h"
 #include "input/TimeZones.h"
-#include "input/widgets/PlaceSearch.h"
+#include "input/widgets/frmPlaceSearch.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -419,6 +420,11 @@ void frmMain::CalculateChart()
         emit chartRequested(*birth);
 }
 
+void frmMain::SetGazetteer(std::shared_ptr<const Gazetteer> places)
+{
+    gazetteer = std::move(places);
+}
+
 void frmMain::cmdBrowser_Click()
 {
     const std::string city = Text(txtMCity);
@@ -428,7 +434,42 @@ void frmMain::cmdBrowser_Click()
         ShowFailure(*failure);
         return;
     }
-    SearchPlace(QString::fromStdString(PlaceSearchText(city, state, country)));
+    if (!gazetteer)
+        gazetteer = std::shared_ptr<const Gazetteer>(OpenSystemGazetteer());
+
+    const CivilTime birth{cboYear->currentText().toInt(), cboMonth->currentIndex() + 1, cboDate->currentIndex() + 1,
+                          cboHH->currentText().toInt(),   cboMM->currentText().toInt(),     cboSS->currentText().toInt()};
+    frmPlaceSearch dialog(gazetteer->get(),
+                          PlaceQuery{city, state, country, QString::fromStdString(PlaceSearchText(city, state, country)),
+                                     birth},
+                          this);
+    if (CurrentPlatform().ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto place = dialog.ChosenPlace();
+    const auto zone = dialog.ChosenZone();
+    if (place && zone)
+        UsePlace(*place, *zone);
+}
+
+void frmMain::UsePlace(const GazetteerPlace& place, const ZoneChoice& zone)
+{
+    txtMCity->setText(QString::fromStdString(place.name));
+    txtMState->setText(QString::fromStdString(place.state));
+    txtMCountry->setText(QString::fromStdString(place.country));
+    const DegreesMinutes latitude = ToDegreesMinutes(place.latitude);
+    txtLatD->setText(QString::number(latitude.degrees));
+    txtLatM->setText(QString::number(latitude.minutes));
+    optLat->button(latitude.negative ? 1 : 0)->setChecked(true); // North, South
+    const DegreesMinutes longitude = ToDegreesMinutes(place.longitude);
+    txtLonD->setText(QString::number(longitude.degrees));
+    txtLonM->setText(QString::number(longitude.minutes));
+    optLong->button(longitude.negative ? 1 : 0)->setChecked(true); // East, West
+    if (zone.zoneRow)
+        cmbTimeZone->setCurrentIndex(*zone.zoneRow);
+    if (zone.dst)
+        chkDST->setChecked(*zone.dst);
+    if (!zone.notice.empty())
+        CurrentPlatform().ShowMessage(this, QString::fromStdString(zone.notice), MessageIcon::Information);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -19,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace tarameru {
+
+class Gazetteer;
+struct GazetteerPlace;
+struct ZoneChoice;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -33,8 +38,14 @@ public:
     // when they pass, hands the birth data to whoever listens to chartRequested.
     void CalculateChart();
 
-    // The lookup button: the place checks, then the place search for the search text.
+    // The lookup button: the place checks, then the place search dialog (frmPlaceSearch) for the
+    // typed place and the birth date and time on the form. "Use this place" there fills the place
+    // boxes, the coordinates, the zone and the daylight-saving box; anything else changes nothing.
     void cmdBrowser_Click();
+
+    // The offline gazetteer the lookup searches: by default the system's, opened at the first
+    // lookup. Tests put in their own, or nullptr for a computer without one.
+    void SetGazetteer(std::shared_ptr<const Gazetteer> gazetteer);
 
     // What the form holds now.
     FormEntries Entries() const;
@@ -58,6 +69,7 @@ private:
     void ShowFailure(const CheckFailure& failure);
     QLineEdit* BoxOf(FormField field) const;
     FormField FieldOf(const QObject* box) const;
+    void UsePlace(const GazetteerPlace& place, const ZoneChoice& zone);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;
@@ -79,6 +91,7 @@ private:
     QButtonGroup* optLong = nullptr;
     QPushButton* cmdRashi = nullptr;
     QPushButton* cmdBrowser = nullptr;
+    std::optional<std::shared_ptr<const Gazetteer>> gazetteer; // empty until opened or set
 };
 
 } // namespace tarameru
