@@ -1,14 +1,25 @@
 #include "app/Startup.h"
 
 #include "app/InstanceGuard.h"
+#include "app/MDI.h"
 #include "app/Platform.h"
 #include "app/UpdatePrompt.h"
+#include "chart/pipeline/ComputeChart.h"
+#include "display/widgets/frmDisplay.h"
 #include "input/widgets/frmMain.h"
 
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarameru {
+
+QString NoSunriseNotice()
+{
+    return QStringLiteral("The Sun does not rise or set at this place on one of the days around the birth. "
+                          "Sunrise is taken as six hours before local noon.");
+}
 
 TarameruApp::TarameruApp(InstanceGuard& instanceGuard, QObject* parent)
     : QObject(parent)
@@ -16,7 +27,10 @@ TarameruApp::TarameruApp(InstanceGuard& instanceGuard, QObject* parent)
 {
 }
 
-TarameruApp::~TarameruApp() = default;
+TarameruApp::~TarameruApp()
+{
+    delete frame.data();
+}
 
 bool TarameruApp::Start()
 {
@@ -29,10 +43,7 @@ bool TarameruApp::Start()
     ShowUpdatePrompt();
     form = std::make_unique<frmMain>();
     connect(form.get(), &frmMain::closed, this, &TarameruApp::Shutdown);
-    connect(form.get(), &frmMain::chartRequested, this, [this](const BirthData& birth) {
-        if (chartHandler)
-            chartHandler(birth);
-    });
+    connect(form.get(), &frmMain::chartRequested, this, &TarameruApp::ShowChart);
     form->show();
     return true;
 }
@@ -42,9 +53,46 @@ frmMain* TarameruApp::InputForm() const
     return form.get();
 }
 
-void TarameruApp::SetChartHandler(std::function<void(const BirthData&)> handler)
+MDI* TarameruApp::Frame() const
 {
-    chartHandler = std::move(handler);
+    return frame.data();
+}
+
+void TarameruApp::ShowChart(const BirthData& birth)
+{
+    const ChartResult chart = ComputeChart(birth);
+    const auto& substituted = chart.substitutedSunTimes;
+    if (std::any_of(substituted.begin(), substituted.end(), [](bool flag) { return flag; }))
+        CurrentPlatform().ShowMessage(form.get(), NoSunriseNotice(), MessageIcon::Information);
+
+    // Both windows are built afresh for every chart.
+    DiscardFrame();
+    auto* next = new MDI;
+    next->Display()->ShowChart(chart);
+    connect(next, &MDI::backRequested, this, &TarameruApp::Back);
+    connect(next, &MDI::exitRequested, this, &TarameruApp::Shutdown);
+    frame = next;
+    if (form)
+        form->hide();
+    next->showMaximized();
+}
+
+void TarameruApp::Back()
+{
+    DiscardFrame();
+    if (form)
+        form->show();
+}
+
+void TarameruApp::DiscardFrame()
+{
+    if (!frame)
+        return;
+    // Back is a click inside the frame: the frame goes once that click has been handled.
+    frame->disconnect(this);
+    frame->hide();
+    frame->deleteLater();
+    frame = nullptr;
 }
 
 void TarameruApp::Shutdown()

@@ -41,6 +41,12 @@ QUrl FullBrandingPageUrl()
     return PageOn(sites::kMakerHelpSite, "/fully-branded.html");
 }
 
+QString FullBrandingOfferText()
+{
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                          "Get this software fully branded for your website. Click here for more details.");
+}
+
 namespace modHelp {
 
 void OpenOnlineHelp()

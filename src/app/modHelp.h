@@ -25,6 +25,10 @@ QUrl DownloadPageUrl();      // the program's download page, on the program's ow
 QUrl CoBrandingPageUrl();    // the maker's page on co-branding the program
 QUrl FullBrandingPageUrl();  // the maker's page on a fully branded edition
 
+// The offer of a fully branded edition, as the frame window's bottom panel shows it (the input
+// form shows the same words); a click on it opens the full-branding page.
+QString FullBrandingOfferText();
+
 // Each opens its page through the platform's browser seam and reports nothing.
 namespace modHelp {
 void OpenOnlineHelp();

@@ -298,23 +298,6 @@ private slots:
         program.InputForm()->hide();
     }
 
-    void passingCalculateReachesTheChartHandler()
-    {
-        FixedGuard free(true);
-        TarameruApp program(free);
-        QVERIFY(program.Start());
-        std::optional<BirthData> received;
-        program.SetChartHandler([&](const BirthData& birth) { received = birth; });
-        frmMain& form = *program.InputForm();
-        form.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("SITA"));
-        for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
-            form.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QStringLiteral("1"));
-        form.findChild<QPushButton*>(QStringLiteral("cmdRashi"))->click();
-        QVERIFY(received.has_value());
-        QCOMPARE(QString::fromStdString(received->name), QStringLiteral("SITA"));
-        form.hide();
-    }
-
     void closingTheFormEndsTheApplication()
     {
         FixedGuard free(true);
