@@ -23,6 +23,8 @@ packages=(
   appstream
   dpkg-dev
   file
+  libgeonames0
+  tzdata
 )
 # Further packages for one purpose can be named on the command line (e.g. libswe-dev for the tools).
 packages+=("$@")

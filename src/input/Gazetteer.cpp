@@ -192,7 +192,7 @@ RowAndBox RowAndBoxOf(const ClockReading& reading, std::string_view zone)
     return {ZoneRowForOffset(reading.offsetSecondsEast, zone, kind), false};
 }
 
-constexpr std::string_view kBothLeft = "the time zone and the \"Daylight Saving Time\" box were left as they were";
+constexpr std::string_view kBothLeft = "the time zone and the \"Daylight Saving Time\" box stay as they are";
 
 } // namespace
 
@@ -301,8 +301,8 @@ ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const 
         const RowAndBox before = RowAndBoxOf(clock.first, zone);
         const RowAndBox after = RowAndBoxOf(clock.second, zone);
         const bool oneRow = before.row && before.row == after.row;
-        const std::string left = oneRow ? "The \"Daylight Saving Time\" box was left as it was"
-                                        : "The time zone and the \"Daylight Saving Time\" box were left as they were";
+        const std::string left = oneRow ? "The \"Daylight Saving Time\" box stays as it is"
+                                        : "The time zone and the \"Daylight Saving Time\" box stay as they are";
         std::string notice;
         if (clock.kind == LocalClock::Kind::Skipped) {
             notice = "The time " + MomentText(birth) + " did not exist in " + zone +

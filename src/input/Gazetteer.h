@@ -95,7 +95,7 @@ struct LocalClock {
 struct ZoneChoice {
     std::optional<int> zoneRow; // the list position to select; nothing: leave the list as it is
     std::optional<bool> dst;    // tick or clear the box; nothing: leave it as it is
-    std::string notice;         // plain words for the user when something was left as it was
+    std::string notice;         // plain words for the user when something stays as it was
 };
 
 // "12:00:00 on July 4,1995": a local date and time in the notices.

@@ -117,11 +117,11 @@ TEST(ChooseZone, GivesTheRowAndBoxOfTheClockAtTheBirth)
         {"clocks put back", {Kind::Repeated, {-14400, -18000, true}, {-18000, -18000, false}}, "America/New_York",
          {1995, 10, 29, 1, 30}, EST, std::nullopt,
          "The time 01:30:00 on October 29,1995 happened twice in America/New_York: first at -4:00, then again at "
-         "-5:00 after the clocks were put back, so it is ambiguous. The \"Daylight Saving Time\" box was left as it "
-         "was: tick it for the first, clear it for the second."},
+         "-5:00 after the clocks were put back, so it is ambiguous. The \"Daylight Saving Time\" box stays as it "
+         "is: tick it for the first, clear it for the second."},
         {"Nepal moves its clocks", {Kind::Skipped, {19800, 19800, false}, {20700, 20700, false}}, "Asia/Kathmandu",
          {1986, 1, 1, 0, 5}, std::nullopt, std::nullopt,
-         "The time zone and the \"Daylight Saving Time\" box were left as they were."},
+         "The time zone and the \"Daylight Saving Time\" box stay as they are."},
         {"zone unknown", {Kind::UnknownZone, {}, {}}, "Mars/Olympus", {1995, 1, 1}, std::nullopt, std::nullopt,
          "The time zone of this place, Mars/Olympus, is not in this computer's time zone database"},
         {"no zone", {Kind::UnknownZone, {}, {}}, "", {1995, 1, 1}, std::nullopt, std::nullopt,

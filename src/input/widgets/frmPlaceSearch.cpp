@@ -47,6 +47,7 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
     lblHeading = new QLabel(this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setWordWrap(true);
+    lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lstPlaces = new QTreeWidget(this);
     lstPlaces->setObjectName(QStringLiteral("lstPlaces"));
@@ -127,12 +128,15 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
             QStringList{Q(place.name), Q(place.state), Q(place.country), CoordinatesText(place, true),
                         CoordinatesText(place, false), Q(place.timeZone)}));
     }
-    for (int column = 0; column < lstPlaces->columnCount(); ++column)
+    // Each column as wide as its widest text, with a little room between columns.
+    for (int column = 0; column < lstPlaces->columnCount(); ++column) {
         lstPlaces->resizeColumnToContents(column);
+        lstPlaces->setColumnWidth(column, lstPlaces->columnWidth(column) + 12);
+    }
     lstPlaces->setCurrentItem(lstPlaces->topLevelItem(0));
     cmdUse->setDefault(true);
     lstPlaces->setFocus(Qt::OtherFocusReason);
-    resize(780, 380);
+    resize(800, 340);
 }
 
 std::optional<GazetteerPlace> frmPlaceSearch::ChosenPlace() const
