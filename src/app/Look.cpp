@@ -1,5 +1,7 @@
 #include "app/Look.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
@@ -30,6 +32,20 @@ void ApplyTarameruLook(QWidget& window)
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.setFont(VerdanaFont());
+
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
+        QMenuBar* bar = mainWindow->menuBar();
+        QPalette menus = bar->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            menus.setColor(group, QPalette::Window, kButtonFace);
+            menus.setColor(group, QPalette::Button, kButtonFace);
+            menus.setColor(group, QPalette::WindowText, Qt::black);
+            menus.setColor(group, QPalette::ButtonText, Qt::black);
+            menus.setColor(group, QPalette::Text, Qt::black);
+        }
+        bar->setPalette(menus);
+        bar->setAutoFillBackground(true);
+    }
 }
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)

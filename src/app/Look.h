@@ -18,7 +18,8 @@ inline constexpr QColor kButtonFace{224, 224, 224};
 // Verdana at the given size in points.
 QFont VerdanaFont(double pointSize = 8.0, bool bold = false);
 
-// Sets the palette and font of a window; its children inherit them.
+// Sets the palette and font of a window; its children inherit them. A main window's menu bar
+// and its menus get the light grey face with black text, so that they stay legible.
 void ApplyTarameruLook(QWidget& window);
 
 // A label that opens something on a single click: pointing-hand cursor, underlined text.

@@ -60,25 +60,19 @@ MDI::MDI(QWidget* parent)
 {
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(ProgramCaption());
+    setWindowIcon(ProgramIcon());
     ApplyTarameruLook(*this);
     BuildPanels();
     BuildMenus();
     MDIForm_Load();
 
-    // Opened maximised (by the caller); where the desktop does not maximise windows, the frame
-    // opens at its designed client size, grown to hold the whole result window and kept within
-    // the screen.
-    QSize wanted(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    if (child) {
-        const int frameWidth = area->frameWidth();
-        wanted = wanted.expandedTo(QSize(child->width() + 2 * frameWidth,
-                                         TwipsToPixels(kTopPanelHeight) + child->height() + 2 * frameWidth +
-                                             TwipsToPixels(kBottomPanelHeight)));
-    }
-    wanted.rheight() += menuBar()->sizeHint().height();
+    // The caller shows the frame maximised. Where the desktop does not maximise windows (a
+    // display without a window manager), the frame still covers the screen's working area, so
+    // that the result window, placed by the screen's width, is in view.
     if (const QScreen* where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size());
-    resize(wanted);
+        setGeometry(where->availableGeometry());
+    else
+        resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
 }
 
 MDI::~MDI() = default;
@@ -172,6 +166,7 @@ void MDI::MDIForm_Load()
     child = area->addSubWindow(display);
     child->setObjectName(QStringLiteral("frmDisplayWindow"));
     child->setWindowTitle(display->windowTitle());
+    child->setWindowIcon(ProgramIcon());
     child->adjustSize();
     child->move(0, 0);
     child->show();

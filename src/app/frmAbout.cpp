@@ -45,6 +45,11 @@ QPixmap ChartIcon()
 
 } // namespace
 
+QIcon ProgramIcon()
+{
+    return QIcon(ChartIcon());
+}
+
 QString ProgramCaption()
 {
     return QStringLiteral("Tarameru v1.15");

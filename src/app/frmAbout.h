@@ -2,6 +2,7 @@
 // The about box: the program's title, what a Bhava Lagna is, and links to the maker's
 // full-branding page and main site. Shown modally by the Help menus.
 #include <QDialog>
+#include <QIcon>
 
 namespace tarameru {
 
@@ -17,5 +18,9 @@ void ShowAboutBox(QWidget* parent);
 
 // The caption of the program's windows.
 QString ProgramCaption();
+
+// The program's picture as a window icon: a square chart of twelve cells with the Bhava Lagna's
+// mark.
+QIcon ProgramIcon();
 
 } // namespace tarameru

@@ -3,6 +3,7 @@
 // File menu's twins of Back and Exit, the frame's resize rule, its Help menu and offer, and a
 // birth whose days around it have no sunrise.
 #include "app/FakePlatform.h"
+#include "app/FormDriver.h"
 #include "app/InstanceGuard.h"
 #include "app/MDI.h"
 #include "app/Startup.h"
@@ -34,6 +35,7 @@
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using tarameru::testing::ScopedPlatform;
+using namespace tarameru::testing;
 
 namespace {
 
@@ -41,74 +43,6 @@ class FreeGuard final : public InstanceGuard {
 public:
     bool TryAcquire() override { return true; }
 };
-
-// One birth as the user enters it: the texts typed into the boxes and the entries picked from
-// the lists, and the same birth as the chart computation takes it.
-struct TypedBirth {
-    QString name, month, day, year, hour, minute, second;
-    QString city, state, country, zone;
-    bool dst;
-    QString latDegrees, latMinutes;
-    bool south;
-    QString lonDegrees, lonMinutes;
-    bool west;
-    BirthData birth;
-};
-
-// 1 January 1990, 07:05:30 on Atlantic Standard Time, 33° 52' S 110° 0' W: the ascendant in
-// Sagittarius, the Bhava Lagna in Scorpio (the day counted from the sunrise before); Mercury,
-// Venus and Jupiter retrograde; Jupiter, Ketu, Mars and the Moon alone in their signs.
-TypedBirth SouthernBirth()
-{
-    TypedBirth typed{QStringLiteral("ana example"), QStringLiteral("January"), QStringLiteral("1"),
-                     QStringLiteral("1990"), QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("30"),
-                     QStringLiteral("Hanga Roa"), QStringLiteral("Valparaiso"), QStringLiteral("Chile"),
-                     QStringLiteral("Atlantic Standard Time,AST,-4.0"), false, QStringLiteral("33"),
-                     QStringLiteral("52"), true, QStringLiteral("110"), QStringLiteral("0"), true, {}};
-    BirthData& b = typed.birth;
-    b.name = "ANA EXAMPLE";
-    b.month = 1, b.day = 1, b.year = 1990, b.hour = 7, b.minute = 5, b.second = 30;
-    b.latDegrees = 33, b.latMinutes = 52, b.latSouth = true;
-    b.lonDegrees = 110, b.lonMinutes = 0, b.lonEast = false;
-    b.zoneHours = 4, b.zoneMinutes = 0, b.dst = false;
-    b.city = "Hanga Roa", b.state = "Valparaiso", b.country = "Chile";
-    return typed;
-}
-
-// 7 March 1975, 14:05:09 Indian time with daylight saving ticked, 28° 38' N 77° 12' E.
-TypedBirth DelhiBirth()
-{
-    TypedBirth typed{QStringLiteral("ASHA"), QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1975"),
-                     QStringLiteral("14"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("New Delhi"),
-                     QStringLiteral("Delhi"), QStringLiteral("India"), QStringLiteral("Indian Time, IST, +5.3"), true,
-                     QStringLiteral("28"), QStringLiteral("38"), false, QStringLiteral("77"), QStringLiteral("12"),
-                     false, {}};
-    BirthData& b = typed.birth;
-    b.name = "ASHA";
-    b.month = 3, b.day = 7, b.year = 1975, b.hour = 14, b.minute = 5, b.second = 9;
-    b.latDegrees = 28, b.latMinutes = 38, b.latSouth = false;
-    b.lonDegrees = 77, b.lonMinutes = 12, b.lonEast = true;
-    b.zoneHours = -5, b.zoneMinutes = -30, b.dst = true;
-    b.city = "New Delhi", b.state = "Delhi", b.country = "India";
-    return typed;
-}
-
-// 21 June 1990 at noon, 70° N 25° E: the Sun stays above the horizon on all three days.
-TypedBirth PolarBirth()
-{
-    TypedBirth typed{QStringLiteral("NILS"), QStringLiteral("June"), QStringLiteral("21"), QStringLiteral("1990"),
-                     QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Hammerfest"),
-                     QStringLiteral("Finnmark"), QStringLiteral("Norway"),
-                     QStringLiteral("Central European Time,CET,+1.0"), false, QStringLiteral("70"),
-                     QStringLiteral("0"), false, QStringLiteral("25"), QStringLiteral("0"), false, {}};
-    BirthData& b = typed.birth;
-    b.name = "NILS";
-    b.month = 6, b.day = 21, b.year = 1990, b.hour = 12;
-    b.latDegrees = 70, b.lonDegrees = 25, b.lonEast = true;
-    b.zoneHours = -1;
-    b.city = "Hammerfest", b.state = "Finnmark", b.country = "Norway";
-    return typed;
-}
 
 constexpr std::array<const char*, kSignCount> kCellNames{
     "lblAries", "lblTaurus", "lblGemini",      "lblCancer",    "lblLeo",      "lblVirgo",
@@ -182,57 +116,7 @@ private:
 
     frmMain& Form() const { return *program->InputForm(); }
 
-    // Replaces a box's text by typing: select all, backspace, then the characters one by one.
-    static void TypeInto(QLineEdit* box, const QString& text)
-    {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-    }
-
-    // Picks a list entry from the keyboard: Home, then the down arrow until the entry shows.
-    static void Pick(QComboBox* list, const QString& entry)
-    {
-        const int row = list->findText(entry);
-        QVERIFY2(row >= 0, qPrintable(entry));
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int step = 0; step < row; ++step)
-            QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->currentText(), entry);
-    }
-
-    static void Choose(QAbstractButton* option)
-    {
-        if (!option->isChecked())
-            QTest::mouseClick(option, Qt::LeftButton);
-        QVERIFY(option->isChecked());
-    }
-
-    void Type(const TypedBirth& typed)
-    {
-        const frmMain& form = Form();
-        TypeInto(Child<QLineEdit>(form, "txtName"), typed.name);
-        Pick(Child<QComboBox>(form, "cboMonth"), typed.month);
-        Pick(Child<QComboBox>(form, "cboDate"), typed.day);
-        Pick(Child<QComboBox>(form, "cboYear"), typed.year);
-        Pick(Child<QComboBox>(form, "cboHH"), typed.hour);
-        Pick(Child<QComboBox>(form, "cboMM"), typed.minute);
-        Pick(Child<QComboBox>(form, "cboSS"), typed.second);
-        TypeInto(Child<QLineEdit>(form, "txtMCity"), typed.city);
-        TypeInto(Child<QLineEdit>(form, "txtMState"), typed.state);
-        TypeInto(Child<QLineEdit>(form, "txtMCountry"), typed.country);
-        auto* dst = Child<QCheckBox>(form, "chkDST");
-        if (dst->isChecked() != typed.dst)
-            QTest::mouseClick(dst, Qt::LeftButton);
-        QCOMPARE(dst->isChecked(), typed.dst);
-        Pick(Child<QComboBox>(form, "cmbTimeZone"), typed.zone);
-        TypeInto(Child<QLineEdit>(form, "txtLatD"), typed.latDegrees);
-        TypeInto(Child<QLineEdit>(form, "txtLatM"), typed.latMinutes);
-        Choose(Child<QAbstractButton>(form, typed.south ? "optLat_1" : "optLat_0"));
-        TypeInto(Child<QLineEdit>(form, "txtLonD"), typed.lonDegrees);
-        TypeInto(Child<QLineEdit>(form, "txtLonM"), typed.lonMinutes);
-        Choose(Child<QAbstractButton>(form, typed.west ? "optLong_1" : "optLong_0"));
-    }
+    void Type(const TypedBirth& typed) { QCOMPARE(TypeBirth(Form(), typed), QString()); }
 
     void PressCalculate() { QTest::mouseClick(Child<QPushButton>(Form(), "cmdRashi"), Qt::LeftButton); }
 
