@@ -1,0 +1,161 @@
+// Measuring program for scripts/measure-startup.sh. It runs the desktop program's own start-up
+// (TarameruApp, exactly as main does) and stops at a fixed point:
+//
+//   startup_probe start            ends as soon as the input form has been painted; timed from
+//                                  outside (process start to process end), against
+//                                  minimal_window measured the same way
+//   startup_probe calculate <n>    fills the input form with a fixed birth, then n times: presses
+//                                  "Get My Bhava Lagna" and prints the milliseconds from the press
+//                                  to the frame window's first paint, then presses Back
+//
+// The program itself has no command line; this one is separate and only links the same library.
+#include "app/InstanceGuard.h"
+#include "app/MDI.h"
+#include "app/Startup.h"
+#include "display/widgets/frmDisplay.h"
+#include "input/widgets/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace tarameru;
+
+namespace {
+
+// Calls `then` once, after the watched widget's first paint has been flushed to the screen.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget& widget, std::function<void()> then)
+        : then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && then) {
+            watched->removeEventFilter(this);
+            // Queued: runs after the paint pass and its flush.
+            QTimer::singleShot(0, qApp, std::exchange(then, nullptr));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then;
+};
+
+template <typename T>
+T* Control(QWidget& form, const char* name)
+{
+    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    if (!control) {
+        std::fprintf(stderr, "startup_probe: the form has no %s\n", name);
+        std::exit(3);
+    }
+    return control;
+}
+
+// Sydney, 1 January 1980, 07:05 Australian Eastern Standard Time with daylight saving.
+void FillForm(frmMain& form)
+{
+    Control<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
+    Control<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
+    Control<QComboBox>(form, "cboHH")->setCurrentText(QStringLiteral("7"));
+    Control<QComboBox>(form, "cboMM")->setCurrentText(QStringLiteral("5"));
+    Control<QLineEdit>(form, "txtMCity")->setText(QStringLiteral("Sydney"));
+    Control<QLineEdit>(form, "txtMState")->setText(QStringLiteral("New South Wales"));
+    Control<QLineEdit>(form, "txtMCountry")->setText(QStringLiteral("Australia"));
+    Control<QAbstractButton>(form, "chkDST")->setChecked(true);
+    Control<QComboBox>(form, "cmbTimeZone")
+        ->setCurrentText(QStringLiteral("Australian Eastern Standard Time,AEST,+10.0"));
+    Control<QLineEdit>(form, "txtLatD")->setText(QStringLiteral("33"));
+    Control<QLineEdit>(form, "txtLatM")->setText(QStringLiteral("52"));
+    Control<QAbstractButton>(form, "optLat_1")->setChecked(true);
+    Control<QLineEdit>(form, "txtLonD")->setText(QStringLiteral("151"));
+    Control<QLineEdit>(form, "txtLonM")->setText(QStringLiteral("12"));
+    Control<QAbstractButton>(form, "optLong_0")->setChecked(true);
+}
+
+class CalculateRuns final : public QObject {
+public:
+    CalculateRuns(TarameruApp& program, int runs)
+        : program(program)
+        , left(runs)
+    {
+    }
+
+    void Next()
+    {
+        if (left-- == 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        frmMain& form = *program.InputForm();
+        clock.start();
+        Control<QPushButton>(form, "cmdRashi")->click();
+        MDI* frame = program.Frame();
+        if (!frame || !frame->Display()) {
+            std::fprintf(stderr, "startup_probe: no frame after the calculate command\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        watch = std::make_unique<FirstPaint>(*frame->Display(), [this, frame] {
+            std::printf("%.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            // Back, and the next press once the form is on screen again.
+            Control<QPushButton>(*frame, "cmdBack")->click();
+            watch = std::make_unique<FirstPaint>(*program.InputForm(), [this] { Next(); });
+        });
+    }
+
+private:
+    TarameruApp& program;
+    int left;
+    QElapsedTimer clock;
+    std::unique_ptr<FirstPaint> watch;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool start = argc == 2 && std::strcmp(argv[1], "start") == 0;
+    const bool calculate = argc == 3 && std::strcmp(argv[1], "calculate") == 0;
+    if (!start && !calculate) {
+        std::fprintf(stderr, "usage: startup_probe start | startup_probe calculate <runs>\n");
+        return 2;
+    }
+
+    QApplication application(argc, argv);
+    LockFileInstanceGuard guard(DefaultInstanceLockPath());
+    TarameruApp program(guard);
+    if (!program.Start())
+        return 1;
+    frmMain& form = *program.InputForm();
+
+    if (start) {
+        FirstPaint painted(form, [] { QCoreApplication::quit(); });
+        return QApplication::exec();
+    }
+
+    CalculateRuns runs(program, std::atoi(argv[2]));
+    FirstPaint painted(form, [&] {
+        FillForm(form);
+        runs.Next();
+    });
+    return QApplication::exec();
+}
