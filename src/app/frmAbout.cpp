@@ -4,9 +4,12 @@
 #include "app/Platform.h"
 #include "app/modHelp.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -130,6 +133,24 @@ void ShowAboutBox(QWidget* parent)
 {
     frmAbout box(parent);
     CurrentPlatform().ExecDialog(box);
+}
+
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner)
+{
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    const auto add = [&](const char* name, const QString& caption, auto handler) {
+        QAction* action = mnuHelp->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, owner, handler);
+    };
+    add("mnuOnline", QStringLiteral("&Online Help"), [] { modHelp::OpenOnlineHelp(); });
+    add("mnuVisit", QStringLiteral("&Visit Us Online"), [] { modHelp::OpenHomePage(); });
+    mnuHelp->addSeparator();
+    add("mnuUpdate", QStringLiteral("Check for Software &Update"), [] { modHelp::OpenDownloadPage(); });
+    mnuHelp->addSeparator();
+    add("mnuAbout", QStringLiteral("&About Software"), [owner] { ShowAboutBox(owner); });
+    return mnuHelp;
 }
 
 } // namespace tarameru

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QIcon>
 
+class QMenu;
+class QMenuBar;
+
 namespace tarameru {
 
 class frmAbout : public QDialog {
@@ -22,5 +25,9 @@ QString ProgramCaption();
 // The program's picture as a window icon: a square chart of twelve cells with the Bhava Lagna's
 // mark.
 QIcon ProgramIcon();
+
+// Adds the Help menu that both main windows carry: Online Help, Visit Us Online, Check for
+// Software Update and About Software (shown over `owner`), each entry named for tests.
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
 
 } // namespace tarameru

@@ -251,22 +251,7 @@ void frmMain::BuildMenus()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    connect(mnuOnline, &QAction::triggered, this, [] { modHelp::OpenOnlineHelp(); });
-    QAction* mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    connect(mnuVisit, &QAction::triggered, this, [] { modHelp::OpenHomePage(); });
-    mnuHelp->addSeparator();
-    QAction* mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    connect(mnuUpdate, &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
-    mnuHelp->addSeparator();
-    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    connect(mnuAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    AddHelpMenu(bar, this);
 
     // The window is as large as its client area and the menu bar.
     setFixedSize(Px(9810), Px(5670) + bar->sizeHint().height());
