@@ -63,8 +63,13 @@ void QtPlatform::OpenUrl(const QUrl& url)
 
 void QtPlatform::ClearClipboard()
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear(QClipboard::Clipboard);
+    // On X11 a text selection is also offered for middle-click pasting: empty that one too.
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
 }
 
 QVariant QtPlatform::ReadSetting(const QString& section, const QString& key)
