@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -182,6 +183,21 @@ private slots:
         platform.messages.clear();
         ShowUpdatePrompt();
         QVERIFY(platform.messages.isEmpty());
+    }
+
+    // The real clipboard seam: both the clipboard and, where the system has one (X11), the
+    // selection offered for middle-click pasting end up empty.
+    void realClipboardIsEmptiedWithItsSelection()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("copied"), QClipboard::Clipboard);
+        if (clipboard->supportsSelection())
+            clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
+        QtPlatform real;
+        real.ClearClipboard();
+        QVERIFY(clipboard->text(QClipboard::Clipboard).isEmpty());
+        if (clipboard->supportsSelection())
+            QVERIFY(clipboard->text(QClipboard::Selection).isEmpty());
     }
 
     void settingsStoreKeepsScrambledKeyAndValue()
