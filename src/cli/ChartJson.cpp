@@ -109,9 +109,16 @@ void AppendJsonString(std::string_view text, std::string& out)
         text.remove_prefix(run);
         run = 0;
     };
+    // Bytes that go out as they are: printable ASCII but the quote and the backslash.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
     while (run < text.size()) {
         const auto c = static_cast<unsigned char>(text[run]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (kPlain[c]) {
             ++run;
             continue;
         }
