@@ -17,6 +17,7 @@ packages=(
   libcli11-dev
   xvfb
   xauth
+  x11-utils
   fonts-dejavu-core
   fonts-arkpandora
   desktop-file-utils

@@ -36,4 +36,15 @@ dpkg-deb -x "$deb" "$scratch/root"
 "$scratch/root/usr/bin/tarameru-chart" --version | grep -q "1.15" || fail "tarameru-chart --version"
 "$scratch/root/usr/bin/tarameru-chart" --name A --date 2000-01-01 --time 21:00:00 --lat 28:36N --lon 77:12E --zone 34 \
   | grep -q "Bhava Lagna    12 Can 35" || fail "tarameru-chart does not compute the chart"
+
+# The unpacked program starts on a real X display and shows its input form.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$1" & pid=$!
+  for _ in $(seq 100); do
+    if xwininfo -root -tree | grep -q "\"Tarameru v1.15\""; then kill $pid; wait $pid 2>/dev/null; exit 0; fi
+    sleep 0.1
+  done
+  kill $pid 2>/dev/null; exit 1' _ "$scratch/root/usr/bin/tarameru" || fail "the unpacked program shows no input form"
 echo "package checks passed"
