@@ -1,5 +1,6 @@
 // The input form as the user meets it: defaults, keystroke filters, the checks with their
 // messages and focus, the lookup and its web address, the menus and links, hiding and closing.
+#include "FormControls.h"
 #include "app/FakePlatform.h"
 #include "app/modHelp.h"
 #include "input/widgets/PlaceSearch.h"
@@ -24,17 +25,10 @@
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using tarameru::testing::ScopedPlatform;
+using tarameru::testing::Child;
+using tarameru::testing::PickEntry;
 
 namespace {
-
-template <typename T = QWidget>
-T* Child(const QObject& form, const char* name)
-{
-    T* child = form.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control named %s", name);
-    return child;
-}
 
 QStringList Items(const QComboBox* list)
 {
@@ -59,14 +53,8 @@ private:
     std::unique_ptr<ScopedPlatform> installed;
     std::unique_ptr<frmMain> form;
 
-    void SetBox(const char* name, const QString& text) { Child<QLineEdit>(*form, name)->setText(text); }
-    void Pick(const char* list, const QString& text)
-    {
-        auto* combo = Child<QComboBox>(*form, list);
-        const int index = combo->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        combo->setCurrentIndex(index);
-    }
+    void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
+    void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
     // A form that passes every check.
     void FillValid()
     {

@@ -2,6 +2,7 @@
 // dialog's list, "Use this place", "Search the web" and Cancel, the zone and daylight-saving box it
 // chooses from the system's time zone database for the birth time on the form, its notices, the
 // fallback without a gazetteer, and the chart a newcomer gets from the first match.
+#include "FormControls.h"
 #include "app/FakePlatform.h"
 #include "chart/pipeline/ComputeChart.h"
 #include "input/Gazetteer.h"
@@ -25,17 +26,10 @@
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using tarameru::testing::ScopedPlatform;
+using tarameru::testing::Child;
+using tarameru::testing::PickEntry;
 
 namespace {
-
-template <typename T = QWidget>
-T* Child(const QObject& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control named %s", name);
-    return child;
-}
 
 // Everything on the form that the lookup may change, as text.
 QStringList FormState(const frmMain& form)
@@ -71,14 +65,8 @@ private:
     std::unique_ptr<ScopedPlatform> installed;
     std::unique_ptr<frmMain> form;
 
-    void SetBox(const char* name, const QString& text) { Child<QLineEdit>(*form, name)->setText(text); }
-    void Pick(const char* list, const QString& text)
-    {
-        auto* combo = Child<QComboBox>(*form, list);
-        const int index = combo->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        combo->setCurrentIndex(index);
-    }
+    void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
+    void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
     void SetPlace(const QString& city, const QString& state, const QString& country)
     {
         SetBox("txtMCity", city);
