@@ -5,6 +5,7 @@
 // prints "locked" and waits to be killed — the first copy of the program, for the tests of the
 // second.
 #include "app/FakePlatform.h"
+#include "app/RunUntilQuit.h"
 #include "app/InstanceGuard.h"
 #include "app/Look.h"
 #include "app/Startup.h"
@@ -34,6 +35,8 @@ using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using tarameru::testing::ScopedPlatform;
 
+using tarameru::testing::RunUntilQuit;
+
 namespace {
 
 class FixedGuard final : public InstanceGuard {
@@ -51,22 +54,6 @@ private:
 QString StoredKey()
 {
     return QStringLiteral("Settings/") + Scramble(QStringLiteral("Duration"));
-}
-
-// Runs the event loop until the application quits; fails after five seconds.
-bool RunUntilQuit(const std::function<void()>& action)
-{
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, action);
-    const int code = QCoreApplication::exec();
-    return !timedOut && code == 0;
 }
 
 frmMain* VisibleInputForm()

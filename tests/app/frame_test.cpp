@@ -3,6 +3,7 @@
 // File menu's twins of Back and Exit, the frame's resize rule, its Help menu and offer, and a
 // birth whose days around it have no sunrise.
 #include "app/FakePlatform.h"
+#include "app/RunUntilQuit.h"
 #include "app/FormDriver.h"
 #include "app/InstanceGuard.h"
 #include "app/MDI.h"
@@ -36,6 +37,8 @@ using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using tarameru::testing::ScopedPlatform;
 using namespace tarameru::testing;
+
+using tarameru::testing::RunUntilQuit;
 
 namespace {
 
@@ -76,22 +79,6 @@ QString LabelText(const QObject& window, const QString& name)
 QString LabelText(const QObject& window, const char* name)
 {
     return LabelText(window, QString::fromLatin1(name));
-}
-
-// Runs the event loop until the application quits; fails after five seconds.
-bool RunUntilQuit(const std::function<void()>& action)
-{
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, action);
-    const int code = QCoreApplication::exec();
-    return !timedOut && code == 0;
 }
 
 bool AnyWindowVisible()
