@@ -1,6 +1,6 @@
 #pragma once
 // The birth every benchmark computes: New Delhi, 7 March 1975, 14:05:09 Indian time.
-#include "chart/Records.h"
+#include "core/base/Records.h"
 
 namespace tarameru::bench {
 

@@ -2,7 +2,7 @@
 // the reference-mode Sun, the three special lagnas and the sign details.
 // Run: build/bench/chart_bench --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
 #include "BenchBirth.h"
-#include "chart/pipeline/ComputeChart.h"
+#include "core/chart/ComputeChart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // One birth's ascendant, Moon and planets (birth mode), as the chart computes them.
 // Run: build/bench/ephemeris_bench --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
-#include "ephemeris/Ascendant.h"
-#include "ephemeris/Moon.h"
+#include "core/astro/Ascendant.h"
+#include "core/astro/Moon.h"
 #include "BenchBirth.h"
-#include "ephemeris/Planets.h"
+#include "core/astro/Planets.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Sunrise and sunset of one date, and the retrograde marks of one birth.
-#include "solar/Retrograde.h"
-#include "solar/SunRiseSet.h"
+#include "core/astro/Retrograde.h"
+#include "core/astro/SunRiseSet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARAMERU_BENCHMARKS=OFF >/dev/null
 cmake --build build-release -j "$(nproc)" --target tarameru
-exec build-release/src/app/tarameru "$@"
+exec build-release/src/gui/app/tarameru "$@"

@@ -6,8 +6,8 @@
 # and the whole frame window after the same birth was typed into the input form and "Get My
 # Bhava Lagna" pressed, on a 1024 × 768 screen:
 #   docs/screenshots/result-frame.png
-# Builds only the two small rendering programs (tests/display/widgets/display_screenshot.cpp and
-# tests/app/frame_screenshot.cpp), in build-screenshots unless BUILD_DIR names another build folder.
+# Builds only the two small rendering programs (tests/gui/result/display_screenshot.cpp and
+# tests/gui/app/frame_screenshot.cpp), in build-screenshots unless BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,11 +18,11 @@ cmake --build "$build" -j "$(nproc)" --target display_screenshot frame_screensho
 
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
-  "$build/tests/display/widgets/display_screenshot" \
+  "$build/tests/gui/result/display_screenshot" \
   docs/screenshots/result-chart.png docs/screenshots/result-details.png
 # A settings folder of its own, so that the update prompt sees a first run and stays away.
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/tests/app/frame_screenshot" docs/screenshots/result-frame.png
+  "$build/tests/gui/app/frame_screenshot" docs/screenshots/result-frame.png
 echo "written: docs/screenshots/result-chart.png docs/screenshots/result-details.png docs/screenshots/result-frame.png"

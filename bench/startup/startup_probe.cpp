@@ -9,11 +9,11 @@
 //                                  to the frame window's first paint, then presses Back
 //
 // The program itself has no command line; this one is separate and only links the same library.
-#include "app/InstanceGuard.h"
-#include "app/MDI.h"
-#include "app/Startup.h"
-#include "display/widgets/frmDisplay.h"
-#include "input/widgets/frmMain.h"
+#include "gui/app/InstanceGuard.h"
+#include "gui/result/MDI.h"
+#include "gui/app/Startup.h"
+#include "gui/result/frmDisplay.h"
+#include "gui/input/frmMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "cli/Batch.h"
 
-#include "chart/pipeline/ComputeChart.h"
+#include "core/chart/ComputeChart.h"
 #include "cli/ChartJson.h"
 
 #include <istream>

@@ -1,8 +1,8 @@
 #include "cli/ChartJson.h"
 
-#include "chart/CalendarTime.h"
-#include "input/InputRules.h"
-#include "input/TimeZones.h"
+#include "core/base/CalendarTime.h"
+#include "core/input/InputRules.h"
+#include "core/input/TimeZones.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the chart records and JSON for the command-line tool.
-#include "chart/Records.h"
+#include "core/base/Records.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 // tarameru-chart: the Tarameru chart calculation from the command line.
-#include "chart/pipeline/ComputeChart.h"
+#include "core/chart/ComputeChart.h"
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
-#include "cli/ChartText.h"
-#include "input/TimeZones.h"
+#include "core/format/ChartText.h"
+#include "core/input/TimeZones.h"
 
 #include <CLI/CLI.hpp>
 

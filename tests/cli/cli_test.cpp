@@ -1,4 +1,4 @@
-#include "chart/pipeline/ComputeChart.h"
+#include "core/chart/ComputeChart.h"
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
 

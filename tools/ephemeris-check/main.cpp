@@ -15,12 +15,12 @@
 //   build-ephemeris-check/ephemeris-check 12000
 // Options: --seed S (default 1901), --rows K (print the first K births and Swiss Ephemeris' values
 // as C++ table rows, for tests/ephemeris/reference_test.cpp).
-#include "chart/Notation.h"
-#include "chart/Records.h"
-#include "ephemeris/Ascendant.h"
-#include "ephemeris/Moon.h"
-#include "ephemeris/Planets.h"
-#include "input/TimeZones.h"
+#include "core/base/Notation.h"
+#include "core/base/Records.h"
+#include "core/astro/Ascendant.h"
+#include "core/astro/Moon.h"
+#include "core/astro/Planets.h"
+#include "core/input/TimeZones.h"
 
 #include <swephexp.h>
 

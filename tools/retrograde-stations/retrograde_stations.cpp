@@ -3,7 +3,7 @@
 // For Mercury, Venus, Mars, Jupiter and Saturn it finds every retrograde period whose retrograde
 // station falls in the Universal Time years 1900 … 2050, as the pair (retrograde station, following
 // direct station), each moment in Universal Time rounded to the nearest minute, and writes them as
-// constexpr arrays to src/solar/RetrogradeStations.generated.cpp.
+// constexpr arrays to src/core/astro/RetrogradeStations.generated.cpp.
 //
 // A station is a zero of the rate of the planet's apparent geocentric ecliptic longitude, referred
 // to the true equinox and ecliptic of date (light-time, aberration and nutation included: the
@@ -33,7 +33,7 @@
 //   mkdir -p build-tools
 //   g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic tools/retrograde-stations/retrograde_stations.cpp
 //       $(pkg-config --cflags --libs swe) -o build-tools/retrograde-stations     (one line)
-//   build-tools/retrograde-stations --write src/solar/RetrogradeStations.generated.cpp
+//   build-tools/retrograde-stations --write src/core/astro/RetrogradeStations.generated.cpp
 //   build-tools/retrograde-stations --compare
 //
 // Options: --ephe DIR sets the ephemeris folder (default /usr/share/libswe/ephe).

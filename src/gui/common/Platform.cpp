@@ -1,0 +1,92 @@
+#include "gui/common/Platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace tarameru {
+
+namespace {
+Platform* installedPlatform = nullptr;
+} // namespace
+
+Platform& CurrentPlatform()
+{
+    static QtPlatform real;
+    return installedPlatform ? *installedPlatform : real;
+}
+
+void SetPlatform(Platform* platform)
+{
+    installedPlatform = platform;
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Tarameru");
+}
+
+int Platform::ExecDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+MessageAnswer QtPlatform::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(ApplicationTitle());
+    // A lone carriage return separates lines in the message texts; the box breaks lines at "\n".
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    switch (icon) {
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+void QtPlatform::OpenUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::ClearClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear(QClipboard::Clipboard);
+    // On X11 a text selection is also offered for middle-click pasting: empty that one too.
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
+}
+
+QVariant QtPlatform::ReadSetting(const QString& section, const QString& key)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    return settings.value(section + QLatin1Char('/') + key);
+}
+
+void QtPlatform::WriteSetting(const QString& section, const QString& key, const QVariant& value)
+{
+    QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    settings.setValue(section + QLatin1Char('/') + key, value);
+}
+
+QDate QtPlatform::Today()
+{
+    return QDate::currentDate();
+}
+
+} // namespace tarameru

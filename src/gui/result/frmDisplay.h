@@ -1,0 +1,59 @@
+#pragma once
+// The result window: one chart in two tabs.
+//
+// "Bhava Lagna - Chart" shows the square chart with the twelve signs in fixed places (Pisces top
+// left, then clockwise), each sign cell listing its bodies, a marker label whose only visible line
+// is "BL" in the Bhava Lagna's sign, and the sign number; the birth details; and the planet table.
+// "Bhava Lagna Details" shows the attributes and the five prediction texts of the Bhava Lagna's
+// sign. The window computes nothing: ShowChart copies the texts of a ChartResult into it.
+//
+// Every control's objectName is its control name (lblAries, lblArudha_0, planet_3, SSTab1,
+// txtLooks, …), so that tests and accessibility tools find it. Positions are designed in twips
+// (15 twips = 1 pixel at 96 dpi). The two link labels open the home page of the maker's forum.
+#include "core/base/Records.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QTabWidget;
+
+namespace tarameru {
+
+class PredictionBox;
+
+class frmDisplay final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDisplay(QWidget* parent = nullptr);
+
+    // Writes every text of `chart` into the window — the planet table, the twelve sign cells and
+    // marker labels, the birth details and the details tab — replacing whatever an earlier chart
+    // left, and selects the first tab. "\r\n" in cell and marker texts breaks the line.
+    void ShowChart(const ChartResult& chart);
+
+private:
+    void BuildChartTab(QWidget* page);
+    void BuildDetailsTab(QWidget* page);
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QLabel*, kSignCount> signCells{};   // by sign index, Aries … Pisces
+    std::array<QLabel*, kSignCount> lblArudha{};   // marker labels, by sign index
+    std::array<QRect, kSignCount> markerSpace{};   // where each marker label may extend
+    std::array<QLabel*, kBodyCount> planet{};      // planet table values, by body index
+    QLabel* lblName = nullptr;
+    QLabel* lblDOB = nullptr;
+    QLabel* lblTOB = nullptr;
+    QLabel* lblLongitude = nullptr;
+    QLabel* lblLatitude = nullptr;
+    QLabel* lblCity = nullptr;
+    QLabel* lblState = nullptr;
+    QLabel* lblCountry = nullptr;
+    std::array<QLabel*, kSignColumnCount> detailLabels{};        // by sign table column; null where none
+    std::array<PredictionBox*, kSignColumnCount> detailBoxes{}; // by sign table column; null where none
+    QLabel* lblArudhaLagnaPresentInSign = nullptr;
+};
+
+} // namespace tarameru

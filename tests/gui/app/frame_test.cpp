@@ -1,0 +1,425 @@
+// The calculate command end to end: a birth typed into the real input form, the button pressed,
+// and the chart in a fresh frame window; Back to the form with its values, a second chart, the
+// File menu's twins of Back and Exit, the frame's resize rule, its Help menu and offer, and a
+// birth whose days around it have no sunrise.
+#include "support/FakePlatform.h"
+#include "support/RunUntilQuit.h"
+#include "support/FormDriver.h"
+#include "gui/app/InstanceGuard.h"
+#include "gui/result/MDI.h"
+#include "gui/app/Startup.h"
+#include "gui/common/modHelp.h"
+#include "core/chart/ComputeChart.h"
+#include "core/content/SignTable.h"
+#include "gui/result/frmDisplay.h"
+#include "gui/input/frmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace tarameru;
+using tarameru::testing::FakePlatform;
+using tarameru::testing::ScopedPlatform;
+using namespace tarameru::testing;
+
+using tarameru::testing::RunUntilQuit;
+
+namespace {
+
+class FreeGuard final : public InstanceGuard {
+public:
+    bool TryAcquire() override { return true; }
+};
+
+constexpr std::array<const char*, kSignCount> kCellNames{
+    "lblAries", "lblTaurus", "lblGemini",      "lblCancer",    "lblLeo",      "lblVirgo",
+    "lblLibra", "lblScorpio", "lblSagattarius", "lblCapricorn", "lblAquarius", "lblPisces"};
+
+template <typename T = QWidget>
+T* Child(const QObject& parent, const QString& name)
+{
+    T* child = parent.findChild<T*>(name);
+    if (!child)
+        qFatal("no control named %s", qPrintable(name));
+    return child;
+}
+
+template <typename T = QWidget>
+T* Child(const QObject& parent, const char* name)
+{
+    return Child<T>(parent, QString::fromLatin1(name));
+}
+
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString LabelText(const QObject& window, const QString& name)
+{
+    return Child<QLabel>(window, name)->text();
+}
+
+QString LabelText(const QObject& window, const char* name)
+{
+    return LabelText(window, QString::fromLatin1(name));
+}
+
+bool AnyWindowVisible()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakePlatform platform;
+    std::unique_ptr<ScopedPlatform> installed;
+    FreeGuard guard;
+    std::unique_ptr<TarameruApp> program;
+
+    frmMain& Form() const { return *program->InputForm(); }
+
+    void Type(const TypedBirth& typed) { QCOMPARE(TypeBirth(Form(), typed), QString()); }
+
+    void PressCalculate() { QTest::mouseClick(Child<QPushButton>(Form(), "cmdRashi"), Qt::LeftButton); }
+
+    // Every value the form shows, by control name.
+    QStringList FormValues() const
+    {
+        QStringList values;
+        for (const QLineEdit* box : Form().findChildren<QLineEdit*>())
+            values << box->objectName() + QLatin1Char('=') + box->text();
+        for (const QComboBox* list : Form().findChildren<QComboBox*>())
+            values << list->objectName() + QLatin1Char('=') + list->currentText();
+        for (const QAbstractButton* option : Form().findChildren<QAbstractButton*>()) {
+            if (option->isCheckable())
+                values << option->objectName() + QLatin1Char('=') + QString::number(option->isChecked());
+        }
+        values.sort();
+        return values;
+    }
+
+    // The frame is up, alone with its one result window, and that window shows `chart` and
+    // nothing else.
+    void VerifyShows(const ChartResult& chart)
+    {
+        MDI* frame = program->Frame();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QVERIFY(!Form().isVisible());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Tarameru v1.15"));
+        auto* area = Child<QMdiArea>(*frame, "mdiArea");
+        QCOMPARE(area->subWindowList().size(), 1);
+        frmDisplay* display = frame->Display();
+        QVERIFY(display);
+        QCOMPARE(area->subWindowList().front()->widget(), display);
+        QCOMPARE(display->windowTitle(), QStringLiteral("Divitional chart"));
+        QCOMPARE(Child<QTabWidget>(*display, "SSTab1")->currentIndex(), 0);
+
+        for (int body = 0; body < kBodyCount; ++body)
+            QCOMPARE(LabelText(*display, QStringLiteral("planet_%1").arg(body)),
+                     QString::fromStdString(chart.bodyText[static_cast<std::size_t>(body)]));
+        for (int sign = 0; sign < kSignCount; ++sign) {
+            const auto k = static_cast<std::size_t>(sign);
+            QCOMPARE(LabelText(*display, kCellNames[k]), Shown(chart.signCellText[k]));
+            QCOMPARE(LabelText(*display, QStringLiteral("lblArudha_%1").arg(sign)), Shown(chart.markerCellText[k]));
+        }
+        QCOMPARE(LabelText(*display, "lblName"), QString::fromStdString(chart.nameText));
+        QCOMPARE(LabelText(*display, "lblDOB"), QString::fromStdString(chart.dobText));
+        QCOMPARE(LabelText(*display, "lblTOB"), QString::fromStdString(chart.tobText));
+        QCOMPARE(LabelText(*display, "lblLatitude"), QString::fromStdString(chart.latitudeText));
+        QCOMPARE(LabelText(*display, "lblLongitude"), QString::fromStdString(chart.longitudeText));
+        QCOMPARE(LabelText(*display, "lblCity"), QString::fromStdString(chart.cityText));
+        QCOMPARE(LabelText(*display, "lblState"), QString::fromStdString(chart.stateText));
+        QCOMPARE(LabelText(*display, "lblCountry"), QString::fromStdString(chart.countryText));
+
+        const auto& row = chart.bhavaLagnaDetails;
+        const auto column = [&](SignColumn c) { return QString::fromStdString(row[static_cast<std::size_t>(c)]); };
+        QCOMPARE(LabelText(*display, "lblArudhaLagnaPresentInSign"), column(SignColumn::EnglishName));
+        QCOMPARE(LabelText(*display, "lblEnglishName"), column(SignColumn::EnglishName));
+        QCOMPARE(LabelText(*display, "lblVedicName"), column(SignColumn::VedicName));
+        QCOMPARE(LabelText(*display, "lblRullingPlanet"), column(SignColumn::RulingPlanet));
+        QCOMPARE(LabelText(*display, "lblNotCompatibleWith"), column(SignColumn::NotCompatibleWith));
+        QCOMPARE(Child<QPlainTextEdit>(*display, "txtLooks")->toPlainText(), column(SignColumn::Looks));
+        QCOMPARE(Child<QPlainTextEdit>(*display, "txtHealth")->toPlainText(), column(SignColumn::Health));
+    }
+
+    // The frame goes: hidden at once, destroyed once the click that asked for it has been handled.
+    static void VerifyDestroyed(const QPointer<MDI>& frame, const QPointer<frmDisplay>& display)
+    {
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(display.isNull());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<BirthData>();
+        installed = std::make_unique<ScopedPlatform>(platform);
+    }
+    void cleanupTestCase() { installed.reset(); }
+
+    void init()
+    {
+        platform = FakePlatform{};
+        program = std::make_unique<TarameruApp>(guard);
+        QVERIFY(program->Start());
+        QVERIFY(QTest::qWaitForWindowExposed(program->InputForm()));
+        QVERIFY(program->Frame() == nullptr); // no frame before the first calculation
+    }
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void typedBirthShowsItsChart()
+    {
+        const TypedBirth typed = SouthernBirth();
+        Type(typed);
+        QCOMPARE(Form().ReadBirthData()->name, typed.birth.name); // the name box makes capitals
+        PressCalculate();
+        QVERIFY(platform.messages.isEmpty());
+
+        const ChartResult expected = ComputeChart(typed.birth);
+        VerifyShows(expected);
+        MDI& frame = *program->Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.windowState().testFlag(Qt::WindowMaximized));
+
+        // What this birth shows, written out: a body alone in its sign stands on the second line,
+        // retrograde names carry " (R) ", the Bhava Lagna's marker is on the fourth line of
+        // Scorpio, behind three earlier markers, and nowhere else.
+        const frmDisplay& display = *frame.Display();
+        QCOMPARE(LabelText(display, "lblGemini"), QStringLiteral("\nJupiter (R) "));
+        QCOMPARE(LabelText(display, "lblCancer"), QStringLiteral("\nKetu"));
+        QCOMPARE(LabelText(display, "lblScorpio"), QStringLiteral("\nMars"));
+        QCOMPARE(LabelText(display, "lblSagattarius"), QStringLiteral("\nSun\nSaturn\nAsc"));
+        QCOMPARE(LabelText(display, "lblCapricorn"), QStringLiteral("\nMercury (R) \nVenus (R) \nRahu"));
+        QCOMPARE(LabelText(display, "lblArudha_7"), QStringLiteral("\n\n\nBL"));
+        for (int sign = 0; sign < kSignCount; ++sign) {
+            if (sign != 7)
+                QVERIFY(!LabelText(display, QStringLiteral("lblArudha_%1").arg(sign)).contains(QStringLiteral("BL")));
+        }
+        QCOMPARE(LabelText(display, "lblName"), QStringLiteral("ANA EXAMPLE"));
+        QCOMPARE(LabelText(display, "lblDOB"), QStringLiteral("January/1/1990"));
+        QCOMPARE(LabelText(display, "lblTOB"), QStringLiteral("7:5"));
+        QCOMPARE(LabelText(display, "lblLatitude"), QStringLiteral("33° 52' S"));
+        QCOMPARE(LabelText(display, "lblLongitude"), QStringLiteral("110° 0' W"));
+        QCOMPARE(LabelText(display, "lblCity"), QStringLiteral("Hanga Roa"));
+
+        // The details tab describes the Bhava Lagna's sign, Scorpio, not the ascendant's.
+        QCOMPARE(expected.bodyText[Ascendant].substr(3, 3), std::string("Sag"));
+        QCOMPARE(expected.bhavaLagnaSign, 7);
+        QCOMPARE(LabelText(display, "lblArudhaLagnaPresentInSign"), QStringLiteral("Scorpio"));
+        QCOMPARE(LabelText(display, "lblRullingPlanet"), QStringLiteral("Mars"));
+    }
+
+    void failedCheckShowsNoChart()
+    {
+        TypeInto(Child<QLineEdit>(Form(), "txtName"), QString());
+        PressCalculate();
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY(program->Frame() == nullptr);
+        QVERIFY(Form().isVisible());
+    }
+
+    void backKeepsTheFormAndTheNextChartStartsAfresh()
+    {
+        const TypedBirth first = SouthernBirth();
+        Type(first);
+        const QStringList typedValues = FormValues();
+        PressCalculate();
+        QPointer<MDI> firstFrame = program->Frame();
+        QPointer<frmDisplay> firstDisplay = firstFrame->Display();
+        QVERIFY(QTest::qWaitForWindowExposed(firstFrame.data()));
+
+        QTest::mouseClick(Child<QPushButton>(*firstFrame, "cmdBack"), Qt::LeftButton);
+        QVERIFY(program->Frame() == nullptr);
+        QVERIFY(!firstFrame->isVisible());
+        QVERIFY(Form().isVisible());
+        QCOMPARE(FormValues(), typedValues);
+        VerifyDestroyed(firstFrame, firstDisplay);
+
+        // The same values give the same chart again, in new windows.
+        PressCalculate();
+        VerifyShows(ComputeChart(first.birth));
+
+        // File ▸ Back does what the button does; then other data leaves no trace of the first.
+        QPointer<MDI> secondFrame = program->Frame();
+        QPointer<frmDisplay> secondDisplay = secondFrame->Display();
+        Child<QAction>(*secondFrame, "mnuBack")->trigger();
+        QVERIFY(Form().isVisible());
+        QCOMPARE(FormValues(), typedValues);
+        VerifyDestroyed(secondFrame, secondDisplay);
+
+        const TypedBirth other = DelhiBirth();
+        Type(other);
+        PressCalculate();
+        const ChartResult expected = ComputeChart(other.birth);
+        VerifyShows(expected);
+        QCOMPARE(LabelText(*program->Frame()->Display(), "lblDOB"), QStringLiteral("March/7/1975"));
+        QCOMPARE(LabelText(*program->Frame()->Display(), "lblLongitude"), QStringLiteral("77° 12' E"));
+        QVERIFY(expected.bhavaLagnaSign != 7);
+        QVERIFY(!LabelText(*program->Frame()->Display(), "lblArudha_7").contains(QStringLiteral("BL")));
+    }
+
+    void closingTheResultWindowLeavesBackWorking()
+    {
+        Type(SouthernBirth());
+        PressCalculate();
+        MDI* frame = program->Frame();
+        QPointer<frmDisplay> display = frame->Display();
+        Child<QMdiArea>(*frame, "mdiArea")->subWindowList().front()->close();
+        QTRY_VERIFY(display.isNull());
+        QVERIFY(frame->Display() == nullptr);
+        QVERIFY(frame->isVisible());
+        Child<QPushButton>(*frame, "cmdBack")->click();
+        QVERIFY(Form().isVisible());
+    }
+
+    void exitEndsTheApplication_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << QStringLiteral("cmdExit");
+        QTest::newRow("File > Exit") << QStringLiteral("mnuExit");
+        QTest::newRow("close box") << QStringLiteral("close");
+    }
+
+    void exitEndsTheApplication()
+    {
+        QFETCH(QString, how);
+        Type(SouthernBirth());
+        PressCalculate();
+        MDI* frame = program->Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const std::function<void()> exit = [&] {
+            if (how == QLatin1String("cmdExit"))
+                QTest::mouseClick(Child<QPushButton>(*frame, "cmdExit"), Qt::LeftButton);
+            else if (how == QLatin1String("mnuExit"))
+                Child<QAction>(*frame, "mnuExit")->trigger();
+            else
+                frame->close();
+        };
+        QVERIFY(RunUntilQuit(exit));
+        QVERIFY(!AnyWindowVisible());
+        QVERIFY(!Form().isVisible()); // the form does not come back
+    }
+
+    void resizingKeepsTheButtonsAtTheirDistances()
+    {
+        Type(SouthernBirth());
+        PressCalculate();
+        MDI& frame = *program->Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.showNormal();
+        auto* back = Child<QPushButton>(frame, "cmdBack");
+        auto* exit = Child<QPushButton>(frame, "cmdExit");
+        auto* bottom = Child<QWidget>(frame, "Picture1");
+        auto* top = Child<QWidget>(frame, "picTop");
+        QMdiSubWindow* child = Child<QMdiArea>(frame, "mdiArea")->subWindowList().front();
+        const QSize buttonSize(89, 27); // 1335 × 400 twips
+        const int screenWidth = frame.screen()->geometry().width();
+
+        for (const int width : {1100, 640, 792, 1400}) {
+            frame.resize(width, 700);
+            QTRY_COMPARE(frame.width(), width);
+            QTRY_COMPARE(bottom->width(), width);
+            QCOMPARE(exit->size(), buttonSize);
+            QCOMPARE(back->size(), buttonSize);
+            QCOMPARE(exit->y(), 8);
+            QCOMPARE(back->y(), 8);
+            QCOMPARE(exit->x() + exit->width(), width - 20);  // 300 twips from the right edge
+            QCOMPARE(back->x() + back->width(), exit->x() - 7); // 100 twips between the buttons
+            QCOMPARE(bottom->height(), 39);                     // 585 twips, at the bottom
+            QCOMPARE(top->height(), 53);                        // 795 twips, at the top
+            QCOMPARE(top->y(), 0);
+            QCOMPARE(bottom->mapTo(&frame, QPoint(0, bottom->height())).y(), frame.height());
+            // The result window keeps its place, centred on the screen's width, never left of
+            // the frame's client area.
+            QCOMPARE(child->x(), std::max(0, (screenWidth - child->width()) / 2));
+        }
+    }
+
+    void helpMenuAndOfferOpenTheirPages()
+    {
+        Type(SouthernBirth());
+        PressCalculate();
+        MDI& frame = *program->Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        struct Entry {
+            const char* action;
+            QUrl page;
+        };
+        for (const Entry& entry : {Entry{"mnuOnline", OnlineHelpPageUrl()}, Entry{"mnuVisit", HomePageUrl()},
+                                   Entry{"mnuUpdate", DownloadPageUrl()}}) {
+            platform.urls.clear();
+            Child<QAction>(frame, entry.action)->trigger();
+            QCOMPARE(platform.urls, QList<QUrl>{entry.page});
+            // The input form's entry of the same name opens the same page.
+            platform.urls.clear();
+            Child<QAction>(Form(), entry.action)->trigger();
+            QCOMPARE(platform.urls, QList<QUrl>{entry.page});
+        }
+        Child<QAction>(frame, "mnuAbout")->trigger();
+        QCOMPARE(platform.dialogs, QStringList{QStringLiteral("frmAbout")});
+
+        auto* offer = Child<QLabel>(frame, "Label10");
+        QCOMPARE(offer->text(), LabelText(Form(), "lblFullBrand"));
+        QVERIFY(offer->isVisible());
+        QVERIFY(offer->geometry().right() < Child<QWidget>(frame, "cmdBack")->x());
+        platform.urls.clear();
+        QTest::mouseClick(offer, Qt::LeftButton, {}, offer->rect().center());
+        QCOMPARE(platform.urls, QList<QUrl>{FullBrandingPageUrl()});
+        QCOMPARE(LabelText(frame, "Label2"), QStringLiteral("Tarameru"));
+    }
+
+    void polarDayToldOnceThenShown()
+    {
+        const TypedBirth typed = PolarBirth();
+        const ChartResult expected = ComputeChart(typed.birth);
+        QVERIFY(expected.substitutedSunTimes[1]);
+        bool frameUpDuringMessage = true;
+        platform.onMessage = [&](const FakePlatform::Message&) {
+            frameUpDuringMessage = program->Frame() != nullptr;
+        };
+        Type(typed);
+        PressCalculate();
+        QCOMPARE(platform.messages.size(), 1);
+        const FakePlatform::Message& told = platform.messages.front();
+        QCOMPARE(told.text, QStringLiteral("The Sun does not rise or set at this place on one of the days around the "
+                                           "birth. Sunrise is taken as six hours before local noon."));
+        QCOMPARE(told.icon, MessageIcon::Information);
+        QCOMPARE(told.buttons, MessageButtons::Ok);
+        QVERIFY(!frameUpDuringMessage);
+        VerifyShows(expected);
+        QCOMPARE(LabelText(*program->Frame()->Display(), "lblLatitude"), QStringLiteral("70° 0' N"));
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"
