@@ -218,7 +218,7 @@ std::variant<BirthData, std::string> ValidateBirth(const BirthFields& f)
     entries.dayPosition = f.day - 1;
     entries.year = f.year;
     if (const auto failure = Input_Validation(entries))
-        return failure->message;
+        return std::string(EnglishText(failure->message));
 
     FormSelections selections;
     selections.hour = f.hour;

@@ -6,20 +6,6 @@ namespace tarameru {
 
 namespace {
 
-constexpr std::string_view kOnlyLetters = "Please Enter only Letters";
-constexpr std::string_view kOnlyNumbers = "Only Numbers Are Accepted";
-
-constexpr std::string_view kEnterName = "Please Enter Name";
-constexpr std::string_view kLonDegreesRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
-constexpr std::string_view kLonMinutesRange = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
-constexpr std::string_view kLatDegreesRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
-constexpr std::string_view kLatMinutesRange = "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-constexpr std::string_view kFebruaryDay = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonth = "Please Enter Correct Date Or Month !";
-
-constexpr std::string_view kEnterCity = "Please Enter City";
-constexpr std::string_view kEnterState = "Please Enter State";
-constexpr std::string_view kEnterCountry = "Please Enter Country";
 
 // List positions of the month list (0 = January) and the day list (0 = day 1).
 constexpr int kFebruaryPosition = 1;
@@ -28,9 +14,9 @@ constexpr int kDay31Position = 30;
 // Longer digit strings than this are out of every range; stop counting before int overflows.
 constexpr int kValueCeiling = 1'000'000;
 
-CheckFailure Failure(std::string_view message, CheckIcon icon, FormField focus)
+CheckFailure Failure(MessageId message, CheckIcon icon, FormField focus)
 {
-    return CheckFailure{std::string(message), icon, focus};
+    return CheckFailure{message, icon, focus};
 }
 
 KeyVerdict Accept(int code)
@@ -38,7 +24,7 @@ KeyVerdict Accept(int code)
     return KeyVerdict{KeyVerdict::Kind::Accepted, code, std::nullopt};
 }
 
-KeyVerdict Discard(std::string_view message, CheckIcon icon)
+KeyVerdict Discard(MessageId message, CheckIcon icon)
 {
     return KeyVerdict{KeyVerdict::Kind::Discarded, 0, Failure(message, icon, FormField::None)};
 }
@@ -76,14 +62,14 @@ KeyVerdict NameKeystroke(int code)
         return KeyVerdict{KeyVerdict::Kind::Replaced, code - 32, std::nullopt};
     if (code == kKeyBackspace || code == kKeyEnter || code == kKeyBlank)
         return Accept(code);
-    return Discard(kOnlyLetters, CheckIcon::Information);
+    return Discard(MessageId::OnlyLetters, CheckIcon::Information);
 }
 
 KeyVerdict CoordinateKeystroke(int code)
 {
     if (IsDigit(code) || code == kKeyBackspace)
         return Accept(code);
-    return Discard(kOnlyNumbers, CheckIcon::Error);
+    return Discard(MessageId::OnlyNumbers, CheckIcon::Error);
 }
 
 KeyVerdict FilterKeystroke(FormField field, int code)
@@ -145,35 +131,35 @@ std::optional<int> CoordinateValue(std::string_view text)
 std::optional<CheckFailure> Input_Validation(const FormEntries& entries)
 {
     if (TrimBlanks(entries.name).empty())
-        return Failure(kEnterName, CheckIcon::Error, FormField::Name);
+        return Failure(MessageId::EnterName, CheckIcon::Error, FormField::Name);
     if (!InRange(entries.lonDegrees, 179))
-        return Failure(kLonDegreesRange, CheckIcon::Error, FormField::LonDegrees);
+        return Failure(MessageId::LonDegreesRange, CheckIcon::Error, FormField::LonDegrees);
     if (!InRange(entries.lonMinutes, 59))
-        return Failure(kLonMinutesRange, CheckIcon::Error, FormField::LonMinutes);
+        return Failure(MessageId::LonMinutesRange, CheckIcon::Error, FormField::LonMinutes);
     if (!InRange(entries.latDegrees, 89))
-        return Failure(kLatDegreesRange, CheckIcon::Error, FormField::LatDegrees);
+        return Failure(MessageId::LatDegreesRange, CheckIcon::Error, FormField::LatDegrees);
     if (!InRange(entries.latMinutes, 59))
-        return Failure(kLatMinutesRange, CheckIcon::Error, FormField::LatMinutes);
+        return Failure(MessageId::LatMinutesRange, CheckIcon::Error, FormField::LatMinutes);
 
     if (entries.monthPosition == kFebruaryPosition) {
         // Day positions 28, 29, 30 are days 29, 30, 31.
         const int firstMissing = IsLeapYear(entries.year) ? 29 : 28;
         if (entries.dayPosition >= firstMissing)
-            return Failure(kFebruaryDay, CheckIcon::Information, FormField::None);
+            return Failure(MessageId::FebruaryDay, CheckIcon::Information, FormField::None);
     }
     if (IsThirtyDayMonth(entries.monthPosition) && entries.dayPosition == kDay31Position)
-        return Failure(kThirtyDayMonth, CheckIcon::Information, FormField::None);
+        return Failure(MessageId::ThirtyDayMonth, CheckIcon::Information, FormField::None);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> LookupChecks(std::string_view city, std::string_view state, std::string_view country)
 {
     if (city.empty())
-        return Failure(kEnterCity, CheckIcon::Information, FormField::City);
+        return Failure(MessageId::EnterCity, CheckIcon::Information, FormField::City);
     if (state.empty())
-        return Failure(kEnterState, CheckIcon::Information, FormField::State);
+        return Failure(MessageId::EnterState, CheckIcon::Information, FormField::State);
     if (country.empty())
-        return Failure(kEnterCountry, CheckIcon::Information, FormField::Country);
+        return Failure(MessageId::EnterCountry, CheckIcon::Information, FormField::Country);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 // Everything here is plain data in, plain data out, so that the Qt form and the command-line tool
 // apply the very same rules and show the very same messages.
 #include "core/base/Records.h"
+#include "core/input/Messages.h"
 #include "core/input/TimeZones.h"
 
 #include <optional>
@@ -19,9 +20,9 @@ enum class CheckIcon { Error, Information };
 // The text box that receives the keyboard focus after a failed check (None: the focus stays).
 enum class FormField { None, Name, LonDegrees, LonMinutes, LatDegrees, LatMinutes, City, State, Country };
 
-// One message for the user: its text, the icon of its box and the box to put the focus into.
+// One message for the user: which message, the icon of its box and the box to put the focus into.
 struct CheckFailure {
-    std::string message;
+    MessageId message = MessageId::EnterName;
     CheckIcon icon = CheckIcon::Error;
     FormField focus = FormField::None;
     friend bool operator==(const CheckFailure&, const CheckFailure&) = default;

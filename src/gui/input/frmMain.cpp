@@ -346,7 +346,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::ShowFailure(const CheckFailure& failure)
 {
-    CurrentPlatform().ShowMessage(this, QString::fromStdString(failure.message), IconOf(failure.icon));
+    CurrentPlatform().ShowMessage(this, QString::fromUtf8(EnglishText(failure.message)), IconOf(failure.icon));
     if (QLineEdit* box = BoxOf(failure.focus))
         box->setFocus(Qt::OtherFocusReason);
 }

@@ -29,7 +29,7 @@ TEST(Keystrokes, NameBoxTakesLettersAndBlanksAndShowsCapitals)
         EXPECT_EQ(v.code, c.entered);
         if (c.kind == Kind::Discarded) {
             ASSERT_TRUE(v.message.has_value());
-            EXPECT_EQ(v.message->message, "Please Enter only Letters");
+            EXPECT_EQ(v.message->message, MessageId::OnlyLetters);
             EXPECT_EQ(v.message->icon, CheckIcon::Information);
         } else {
             EXPECT_FALSE(v.message.has_value());
@@ -51,7 +51,7 @@ TEST(Keystrokes, CoordinateBoxesTakeDigitsAndBackspaceOnly)
             } else {
                 EXPECT_EQ(v.kind, Kind::Discarded);
                 ASSERT_TRUE(v.message.has_value());
-                EXPECT_EQ(v.message->message, "Only Numbers Are Accepted");
+                EXPECT_EQ(v.message->message, MessageId::OnlyNumbers);
                 EXPECT_EQ(v.message->icon, CheckIcon::Error);
             }
         }
@@ -91,12 +91,12 @@ FormEntries ValidEntries()
 
 TEST(InputValidation, ChecksInOrderWithMessageIconAndFocus)
 {
-    const std::string lonDeg = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
-    const std::string lonMin = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
-    const std::string latDeg = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
-    const std::string latMin = "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-    const std::string feb = "Please Enter Correct Date Or Month!";
-    const std::string thirty = "Please Enter Correct Date Or Month !";
+    const MessageId lonDeg = MessageId::LonDegreesRange;
+    const MessageId lonMin = MessageId::LonMinutesRange;
+    const MessageId latDeg = MessageId::LatDegreesRange;
+    const MessageId latMin = MessageId::LatMinutesRange;
+    const MessageId feb = MessageId::FebruaryDay;
+    const MessageId thirty = MessageId::ThirtyDayMonth;
 
     struct Case {
         const char* what;
@@ -107,9 +107,9 @@ TEST(InputValidation, ChecksInOrderWithMessageIconAndFocus)
         {"valid", [](FormEntries&) {}, std::nullopt},
         {"empty name with empty coordinates",
          [](FormEntries& e) { e.name = e.lonDegrees = e.lonMinutes = e.latDegrees = e.latMinutes = ""; },
-         CheckFailure{"Please Enter Name", CheckIcon::Error, FormField::Name}},
+         CheckFailure{MessageId::EnterName, CheckIcon::Error, FormField::Name}},
         {"name of blanks", [](FormEntries& e) { e.name = "   "; },
-         CheckFailure{"Please Enter Name", CheckIcon::Error, FormField::Name}},
+         CheckFailure{MessageId::EnterName, CheckIcon::Error, FormField::Name}},
         {"179 59 passes", [](FormEntries& e) { e.lonDegrees = "179"; e.lonMinutes = "59"; }, std::nullopt},
         {"0 0 passes",
          [](FormEntries& e) { e.lonDegrees = e.lonMinutes = e.latDegrees = e.latMinutes = "0"; }, std::nullopt},
@@ -167,7 +167,7 @@ TEST(InputValidation, ChecksInOrderWithMessageIconAndFocus)
         // The first failing check wins: a bad name hides a bad date, a bad latitude a bad date.
         {"bad name and bad date",
          [](FormEntries& e) { e.name = ""; e.monthPosition = 1; e.dayPosition = 30; },
-         CheckFailure{"Please Enter Name", CheckIcon::Error, FormField::Name}},
+         CheckFailure{MessageId::EnterName, CheckIcon::Error, FormField::Name}},
         {"bad latitude and bad date",
          [](FormEntries& e) { e.latDegrees = "95"; e.monthPosition = 5; e.dayPosition = 30; },
          CheckFailure{latDeg, CheckIcon::Error, FormField::LatDegrees}},
@@ -183,13 +183,13 @@ TEST(InputValidation, ChecksInOrderWithMessageIconAndFocus)
 TEST(Lookup, ChecksCityStateCountryAsTypedAndBuildsTheSearchText)
 {
     EXPECT_EQ(LookupChecks("", "Maharashtra", "India"),
-              (CheckFailure{"Please Enter City", CheckIcon::Information, FormField::City}));
+              (CheckFailure{MessageId::EnterCity, CheckIcon::Information, FormField::City}));
     EXPECT_EQ(LookupChecks("Pune", "", "India"),
-              (CheckFailure{"Please Enter State", CheckIcon::Information, FormField::State}));
+              (CheckFailure{MessageId::EnterState, CheckIcon::Information, FormField::State}));
     EXPECT_EQ(LookupChecks("Pune", "Maharashtra", ""),
-              (CheckFailure{"Please Enter Country", CheckIcon::Information, FormField::Country}));
+              (CheckFailure{MessageId::EnterCountry, CheckIcon::Information, FormField::Country}));
     EXPECT_EQ(LookupChecks("", "", ""),
-              (CheckFailure{"Please Enter City", CheckIcon::Information, FormField::City}));
+              (CheckFailure{MessageId::EnterCity, CheckIcon::Information, FormField::City}));
     EXPECT_EQ(LookupChecks(" ", "Maharashtra", "India"), std::nullopt);
     EXPECT_EQ(LookupChecks("Pune", "Maharashtra", "India"), std::nullopt);
 
@@ -263,6 +263,30 @@ TEST(BuildBirthData, RefusesWhatTheChecksOrTheListsRefuse)
     FormSelections bad;
     bad.second = 60;
     EXPECT_FALSE(BuildBirthData(ValidEntries(), bad, {}).has_value());
+}
+
+// The English texts are the program's own, word for word: the double blanks of the minute messages
+// and the blank before "!" in the thirty-day message included (the two date messages differ only
+// there). A retyped text that "corrects" either shows here.
+TEST(Messages, EnglishTextsAreExact)
+{
+    const std::pair<MessageId, std::string_view> texts[] = {
+        {MessageId::OnlyLetters, "Please Enter only Letters"},
+        {MessageId::OnlyNumbers, "Only Numbers Are Accepted"},
+        {MessageId::EnterName, "Please Enter Name"},
+        {MessageId::LonDegreesRange, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+        {MessageId::LonMinutesRange, "Please Enter Value Between 0 And 59 in the  Minute of Longitude"},
+        {MessageId::LatDegreesRange, "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+        {MessageId::LatMinutesRange, "Please Enter Value Between 0 And 59 in the  Minute of Latitude"},
+        {MessageId::FebruaryDay, "Please Enter Correct Date Or Month!"},
+        {MessageId::ThirtyDayMonth, "Please Enter Correct Date Or Month !"},
+        {MessageId::EnterCity, "Please Enter City"},
+        {MessageId::EnterState, "Please Enter State"},
+        {MessageId::EnterCountry, "Please Enter Country"},
+    };
+    static_assert(std::size(texts) == kMessageIdCount);
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(EnglishText(id), text) << static_cast<int>(id);
 }
 
 } // namespace
