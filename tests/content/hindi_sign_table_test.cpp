@@ -105,8 +105,9 @@ constexpr SignColumn kPredictionColumns[] = {SignColumn::Looks, SignColumn::Natu
                                              SignColumn::LoveAndDomesticLife, SignColumn::Health};
 
 // Every cell is non-empty, well-formed UTF-8 on one line. A translated cell is written in
-// Devanagari — no Latin letter left over from the English, no mojibake or other script — and
-// differs from the English cell; the two kept columns equal the English ones byte for byte.
+// Devanagari — no Latin letter left over from the English, no mojibake or other script, no
+// English full stop where Hindi writes the danda — and differs from the English cell; the two
+// kept columns equal the English ones byte for byte.
 TEST(HindiSignTable, EveryCellIsOneLineOfDevanagariOrTheKeptEnglishText)
 {
     const auto& hindi = HindiSignTable();
