@@ -8,7 +8,7 @@
 // digits) and Abbreviation (the three Latin letters of signAbbreviations, which serve as keys
 // and are not shown). Lists inside a cell are one text with ", " between the items, as in the
 // English table.
-#include "display/SignTable.h"
+#include "core/content/SignTable.h"
 
 namespace tarameru {
 

@@ -1,6 +1,6 @@
 #include "core/content/HindiSignTable.h"
 
-#include "display/SignTable.h"
+#include "core/content/SignTable.h"
 
 #include <algorithm>
 #include <map>
