@@ -15,8 +15,9 @@
 //   cmake -S tools/precise-check -B build-precise-check -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-precise-check -j2
 //   build-precise-check/precise-check 12000
-// Options: --seed S (default 1901); --rows K prints the first K births with Swiss Ephemeris' values as C++
-// table rows, for tests/precise/reference_test.cpp.
+// Options: --pins prints Swiss Ephemeris' mean Lahiri ayanamsa, true ayanamsa and mean node at four instants
+// (for tests/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before 2025 with Swiss Ephemeris'
+// values (longitudes, speeds, sunrise and sunset) as C++ table rows, for tests/precise/reference_test.cpp.
 #include "precise/DeltaT.h"
 #include "precise/Positions.h"
 #include "precise/SunRiseSet.h"
@@ -32,6 +33,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,12 +167,17 @@ struct Stat {
     }
 };
 
+// One row of kReference in tests/precise/reference_test.cpp.
 void PrintRow(const Birth& b, const Reference& r)
 {
-    std::printf("    {%.6f, %.4f, %.4f,\n     {", b.jdUT, b.place.latitude, b.place.longitude);
+    std::printf("    {%.6f, %.4f, %.4f, %d, {%d, %d, %d},\n     {", b.jdUT, b.place.latitude, b.place.longitude,
+                b.zoneHours, b.localDate.year, b.localDate.month, b.localDate.day);
     for (std::size_t i = 0; i < kBodyCount; ++i)
         std::printf("%s%.6f", i == 0 ? "" : ", ", r.longitude[i]);
-    std::printf("}},\n");
+    std::printf("},\n     {");
+    for (std::size_t i = 0; i < Index(Body::Ketu); ++i)
+        std::printf("%s%.6f", i == 0 ? "" : ", ", r.speed[i]);
+    std::printf("},\n     %.7f, %.7f},\n", r.sunrise, r.sunset);
 }
 
 } // namespace
@@ -180,9 +187,12 @@ int main(int argc, char** argv)
     long count = 12000;
     std::uint64_t seed = 1901;
     int rows = 0;
+    bool pins = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--seed" && i + 1 < argc)
+        if (arg == "--pins")
+            pins = true;
+        else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--rows" && i + 1 < argc)
             rows = std::atoi(argv[++i]);
@@ -193,6 +203,20 @@ int main(int argc, char** argv)
     swe_set_ephe_path(nullptr); // the default search path, /usr/share/libswe/ephe on Debian
     swe_set_sid_mode(SE_SIDM_LAHIRI, 0.0, 0.0);
 
+    if (pins) {
+        // 1901-01-01 0h, 1956-03-21 0h, J2000.0, 2050-01-01 0h, all TT.
+        for (const double jd : {2415385.5, 2435553.5, 2451545.0, 2469807.5}) {
+            std::array<char, AS_MAXCH> error{};
+            double mean = 0.0, trueAyanamsa = 0.0;
+            swe_get_ayanamsa_ex(jd, SEFLG_SWIEPH | SEFLG_NONUT, &mean, error.data());
+            swe_get_ayanamsa_ex(jd, SEFLG_SWIEPH, &trueAyanamsa, error.data());
+            std::array<double, 6> node{};
+            swe_calc(jd, SE_MEAN_NODE, SEFLG_SWIEPH | SEFLG_NONUT, node.data(), error.data());
+            std::printf("    {%.1f, %.9f, %.9f, %.7f},\n", jd, mean, trueAyanamsa, node[0]);
+        }
+        return 0;
+    }
+
     std::mt19937_64 engine{seed};
     std::array<Stat, kBodyCount> position, speed;
     Stat moonLate, sunrise, sunset;
@@ -200,8 +224,10 @@ int main(int argc, char** argv)
     for (long n = 0; n < count; ++n) {
         const Birth b = RandomBirth(engine);
         const Reference r = SwissValues(b);
-        if (n < rows)
+        if (rows > 0 && b.jdUT < kJd2025) { // the rows stay in the years of observed ΔT
             PrintRow(b, r);
+            --rows;
+        }
         const Positions ours = ComputePositions(b.jdUT, b.place);
         for (std::size_t i = 0; i < kBodyCount; ++i) {
             const double diff = ArcSeconds(ours.body[i].longitude, r.longitude[i]);

@@ -1,6 +1,9 @@
 #include "precise/Ayanamsa.h"
 
+#include <erfa.h>
+
 #include <cmath>
+#include <numbers>
 
 namespace tarameru::precise {
 
@@ -26,6 +29,18 @@ double LahiriAyanamsaRate(double jdTT)
     const double t = CenturiesSinceJ2000(jdTT);
     const double perCentury = 5028.796195 + t * (2.0 * 1.1054348 + t * (3.0 * 0.00007964 + t * (4.0 * -0.000023857 + t * 5.0 * -0.0000000383)));
     return perCentury / 3600.0 / kDaysPerCentury;
+}
+
+double NutationInLongitude(double jdTT)
+{
+    double dpsi = 0.0, deps = 0.0;
+    eraNut00b(jdTT, 0.0, &dpsi, &deps);
+    return dpsi * 180.0 / std::numbers::pi;
+}
+
+double LahiriTrueAyanamsa(double jdTT)
+{
+    return LahiriAyanamsa(jdTT) + NutationInLongitude(jdTT);
 }
 
 // libnova's ln_get_lunar_long_asc_node is not used: its T³ and T⁴ terms carry the wrong signs, up to 15″

@@ -22,14 +22,26 @@ double GeneralPrecessionArcsec(double jdTT);
 //   ayanamsa = 23.857092288 + p_A / 3600.
 // Lahiri's definition (Indian Astronomical Ephemeris; Calendar Reform Committee, 1955) fixes the true
 // ayanamsa — counted from the true equinox, nutation in longitude included — at 23°15′00.658″ on
-// 1956 March 21, 0h TT; less the nutation of that instant (+16.77″) it is the mean value 23°14′43.89″,
-// which this expression reproduces within 0.001″ over 1901–2050.
+// 1956 March 21, 0h TT; less the nutation of that instant (+16.77″) it is the mean value 23°14′43.89″.
+// This expression is the mean Lahiri ayanamsa of Swiss Ephemeris (SE_SIDM_LAHIRI), which it reproduces
+// within 0.001″ over 1901–2050 (see LahiriTrueAyanamsa for the 0.14″ by which both miss the defining
+// value at its own epoch).
 // A sidereal longitude is the apparent tropical longitude of date less the nutation in longitude less
 // this mean ayanamsa (equivalently: less the true ayanamsa).
 double LahiriAyanamsa(double jdTT);
 
 // The rate of LahiriAyanamsa in degrees per day (about 3.83e−5, 50.3″ a year).
 double LahiriAyanamsaRate(double jdTT);
+
+// NutationInLongitude — Δψ in degrees at jdTT, IAU 2000B (ERFA's eraNut00b; within 1 mas of IAU 2000A).
+double NutationInLongitude(double jdTT);
+
+// LahiriTrueAyanamsa — the ayanamsa counted from the true equinox: LahiriAyanamsa + NutationInLongitude.
+// At 1956 March 21, 0h TT it is 23°15′00.797″: the reference ephemeris (Swiss Ephemeris, SE_SIDM_LAHIRI)
+// and this expression agree on it within 0.001″, while Lahiri's defining value there is 23°15′00.658″. The
+// 0.139″ is the reference ephemeris' own: its precession from the defining epoch does not return the
+// defining value at the epoch itself. Positions follow the reference ephemeris.
+double LahiriTrueAyanamsa(double jdTT);
 
 // MeanLunarNode — the longitude of the Moon's mean ascending node on the mean ecliptic and equinox of
 // date, degrees in [0, 360), at jdTT:
