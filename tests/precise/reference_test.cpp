@@ -63,9 +63,9 @@ constexpr Row kRows[] = {
 // clang-format on
 
 // The accuracy targets in arc seconds, body order: 2″ for the Sun and planets, 3″ for the Moon, 1″ for the
-// nodes, 5″ for the ascendant. The aberration (20″), the nutation (up to 17″), the light time (the Moon's
-// 0.7″ is the smallest that counts), a ΔT off by a few seconds for the Moon, or the ayanamsa's 0.14″-level
-// definition slips all show against them.
+// nodes, 5″ for the ascendant. A missing or reversed aberration (20″) or nutation (up to 17″), a planet's
+// light time (up to 30″ for Mercury), a ΔT off by ten seconds for the Moon, a mean node of libnova's kind
+// (15″) or an ayanamsa off by a digit show against them; the Moon's light time (0.7″) does not.
 constexpr std::array<double, kBodyCount> kTolerance{2.0, 3.0, 2.0, 2.0, 2.0, 2.0, 2.0, 1.0, 1.0, 5.0};
 
 double ArcSeconds(double a, double b)

@@ -7,8 +7,8 @@
 // ascendant of swe_houses_ex with the sidereal flag), and the sunrise and sunset of the local date with
 // SunriseSunset and with swe_rise_trans_true_hor (the disc's centre, no refraction, the horizon 50′ below the
 // true one, so the same 90°50′ zenith distance; Swiss Ephemeris takes the Sun topocentric). It prints, per
-// body, the median and largest difference in arc seconds (and in °/day for the speeds), the Moon's split at
-// the end of 2024 (after that both sides extrapolate ΔT, differently), and the sunrise and sunset differences
+// body, the median and largest difference in arc seconds (and the largest up to 2024, and in °/day for the
+// speeds), the Moon's split at the end of 2024 (after that both sides extrapolate ΔT, differently), and the sunrise and sunset differences
 // in seconds, with the birth of each largest difference.
 //
 // Build and run (Debian packages libswe-dev, swe-basic-data, libnova-dev, liberfa-dev):
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
     }
 
     std::mt19937_64 engine{seed};
-    std::array<Stat, kBodyCount> position, speed;
+    std::array<Stat, kBodyCount> position, speed, observedYears;
     Stat moonLate, sunrise, sunset;
     long missingEvents = 0, eventMismatch = 0;
     for (long n = 0; n < count; ++n) {
@@ -231,6 +231,8 @@ int main(int argc, char** argv)
         const Positions ours = ComputePositions(b.jdUT, b.place);
         for (std::size_t i = 0; i < kBodyCount; ++i) {
             const double diff = ArcSeconds(ours.body[i].longitude, r.longitude[i]);
+            if (b.jdUT < kJd2025)
+                observedYears[i].Add(diff, b);
             if (i == Index(Body::Moon) && b.jdUT >= kJd2025)
                 moonLate.Add(diff, b);
             else
@@ -253,8 +255,8 @@ int main(int argc, char** argv)
 
     std::printf("%ld births, seed %llu, reference: Swiss Ephemeris %s (data files), sidereal Lahiri\n", count,
                 static_cast<unsigned long long>(seed), swe_version(std::array<char, AS_MAXCH>{}.data()));
-    std::printf("%-9s %9s %9s %8s  %11s %11s  %s\n", "body", "median\"", "largest\"", "target\"", "speed med",
-                "speed max", "largest at");
+    std::printf("%-9s %9s %9s %8s %9s  %11s %11s  %s\n", "body", "median\"", "largest\"", "target\"", "to 2024\"",
+                "speed med", "speed max", "largest at");
     bool within = true;
     for (std::size_t i = 0; i < kBodyCount; ++i) {
         const bool ok = position[i].largest <= kTarget[i];
@@ -262,17 +264,17 @@ int main(int argc, char** argv)
         char speedText[64] = "          -            -";
         if (i != Index(Body::Ascendant))
             std::snprintf(speedText, sizeof speedText, "%11.7f %11.7f", speed[i].Median(), speed[i].largest);
-        std::printf("%-9s %9.3f %9.3f %8.1f  %s  %s%s%s\n", kNames[i], position[i].Median(), position[i].largest,
-                    kTarget[i], speedText, position[i].where.c_str(), i == Index(Body::Moon) ? " (to 2024)" : "",
+        std::printf("%-9s %9.3f %9.3f %8.1f %9.3f  %s  %s%s%s\n", kNames[i], position[i].Median(), position[i].largest,
+                    kTarget[i], observedYears[i].largest, speedText, position[i].where.c_str(), i == Index(Body::Moon) ? " (to 2024)" : "",
                     ok ? "" : "  (over the target)");
     }
-    std::printf("%-9s %9.3f %9.3f %8s  %23s  %s (2025 on)\n", "Moon", moonLate.Median(), moonLate.largest, "-", "",
+    std::printf("%-9s %9.3f %9.3f %8s %9s  %23s  %s (2025 on)\n", "Moon", moonLate.Median(), moonLate.largest, "-", "", "",
                 moonLate.where.c_str());
     for (auto [name, stat] : {std::pair<const char*, Stat*>{"sunrise", &sunrise}, {"sunset", &sunset}}) {
         const bool ok = stat->largest <= kEventTargetSeconds;
         within = within && ok;
-        std::printf("%-9s %8.3fs %8.3fs %7.1fs  %23s  %s%s\n", name, stat->Median(), stat->largest,
-                    kEventTargetSeconds, "", stat->where.c_str(), ok ? "" : "  (over the target)");
+        std::printf("%-9s %8.3fs %8.3fs %7.1fs %9s  %23s  %s%s\n", name, stat->Median(), stat->largest,
+                    kEventTargetSeconds, "", "", stat->where.c_str(), ok ? "" : "  (over the target)");
     }
     std::printf("events compared %zu; none on both sides %ld; found on one side only %ld\n",
                 sunrise.values.size() + sunset.values.size(), missingEvents, eventMismatch);

@@ -51,9 +51,12 @@ struct Positions {
 //    velocities — two-body velocities for the planets (Apparent.h), a central difference of the truncated
 //    ELP series (±0.05 day, truncation 1e−6 rad) for the Moon; the nodes' polynomial rates; the ascendant's
 //    rate as the sidereal time turns.
-// Agrees with Swiss Ephemeris (SE_SIDM_LAHIRI, its data files) within a few tenths of an arc second for the
-// Sun and planets, 1″ for the Moon, 0.1″ for the node and 1″ for the ascendant over 1901–2050 (see
-// tools/precise-check). Thread-safe.
+// Against Swiss Ephemeris 2.10 (SE_SIDM_LAHIRI, its data files), 12 000 random births (tools/precise-check),
+// the largest differences up to 2024 are 0.05″ for the Sun, 0.4″ for the planets, 1.1″ for the Moon, 0.1″
+// for the node and 0.002″ for the ascendant. From 2025 the two ΔT extrapolations part (15 s by 2050): the
+// Moon then differs by up to 11″, Mercury by 1.3″, the ascendant by 3.9″. For a planet hidden behind the
+// Sun's disc the light deflection is taken for a ray passing that close to the Sun's centre, which the
+// reference reduces: up to 1″ apart there. Thread-safe (the series are called under one lock).
 Positions ComputePositions(double jdUT, const GeoPlace& place);
 
 // SunSiderealLongitude — the Sun's sidereal (Lahiri) longitude alone, degrees in [0, 360), at jdUT, for a

@@ -17,8 +17,9 @@ Vec3 HeliocentricPosition(Orbit orbit, double jdTT);
 // terms smaller than it are left out (0 evaluates every term).
 Vec3 GeocentricMoon(double jdTT, double precision);
 
-// The ELP truncation the positions use: 1e−8 rad keeps the Moon within 0.1″ of the full series (0″ for
-// 1901–2050, sampled every 137 days) at a quarter of its cost.
+// The ELP truncation the positions use: 1e−8 rad keeps the Moon within 0.1″ of the full series (largest
+// difference 0.09″ in longitude over 1901–2050, sampled every 137 days) at a twelfth of its cost (0.15 ms
+// instead of 1.8 ms here).
 inline constexpr double kMoonPrecision = 1e-8;
 
 } // namespace tarameru::precise::detail
