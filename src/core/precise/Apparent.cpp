@@ -103,29 +103,18 @@ EarthState EarthAt(double jdTT, const Vec3& moonVelocity)
 
 Vec3 AberrationAndDeflection(const Vec3& geocentric, const Vec3& heliocentric, const EarthState& earth)
 {
-    double p[3] = {0.0, 0.0, 0.0};
-    const Vec3 u = Unit(geocentric);
     const double sunDistance = Norm(earth.position);
-    std::array<double, 3> pnat{u[0], u[1], u[2]};
+    Vec3 direction = Unit(geocentric);
     if (Dot(heliocentric, heliocentric) > 0.0) {
-        double q[3], e[3], in[3];
-        const Vec3 qu = Unit(heliocentric);
-        const Vec3 eu = (1.0 / sunDistance) * earth.position;
-        for (int k = 0; k < 3; ++k) {
-            q[k] = qu[static_cast<std::size_t>(k)];
-            e[k] = eu[static_cast<std::size_t>(k)];
-            in[k] = u[static_cast<std::size_t>(k)];
-        }
-        eraLd(1.0, in, q, e, sunDistance, 1e-9, pnat.data());
+        Vec3 source = Unit(heliocentric);
+        Vec3 observer = (1.0 / sunDistance) * earth.position;
+        Vec3 seen = direction;
+        eraLd(1.0, seen.data(), source.data(), observer.data(), sunDistance, 1e-9, direction.data());
     }
-    double v[3];
-    double v2 = 0.0;
-    for (int k = 0; k < 3; ++k) {
-        v[k] = earth.velocity[static_cast<std::size_t>(k)] / kLightAuPerDay;
-        v2 += v[k] * v[k];
-    }
-    eraAb(pnat.data(), v, sunDistance, std::sqrt(1.0 - v2), p);
-    return {p[0], p[1], p[2]};
+    Vec3 velocity = (1.0 / kLightAuPerDay) * earth.velocity; // in units of the speed of light
+    Vec3 apparent{};
+    eraAb(direction.data(), velocity.data(), sunDistance, std::sqrt(1.0 - Dot(velocity, velocity)), apparent.data());
+    return apparent;
 }
 
 Place3 ApparentSun(const EarthState& earth)

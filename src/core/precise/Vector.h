@@ -1,10 +1,10 @@
 #pragma once
-// Three-vectors and the angle helpers of the precise ephemeris.
+// Three-vectors and the angle helpers of the precise ephemeris. Internal to it.
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace tarameru::precise {
+namespace tarameru::precise::detail {
 
 using Vec3 = std::array<double, 3>;
 
@@ -47,4 +47,4 @@ inline double LongitudeRateDegrees(const Vec3& p, const Vec3& v)
     return (p[0] * v[1] - p[1] * v[0]) / (p[0] * p[0] + p[1] * p[1]) * kDegreesPerRadian;
 }
 
-} // namespace tarameru::precise
+} // namespace tarameru::precise::detail
