@@ -52,7 +52,8 @@ TEST(Ayanamsa, RateIsTheGeneralPrecession)
 {
     // 5028.796195″ a century at J2000: 50.29″ a year.
     EXPECT_NEAR(LahiriAyanamsaRate(2451545.0) * 365.25 * 3600.0, 50.28796195, 1e-6);
-    EXPECT_NEAR(GeneralPrecessionArcsec(2451545.0 + 36525.0), 5028.796195 + 1.1054348 + 0.00007964 - 0.000023857 - 0.0000000383, 1e-9);
+    EXPECT_NEAR(GeneralPrecessionArcsec(2451545.0 + 36525.0),
+                5028.796195 + 1.1054348 + 0.00007964 - 0.000023857 - 0.0000000383, 1e-9);
 }
 
 // The mean node against the reference (whose polynomial differs from the published one by about 0.1″ at

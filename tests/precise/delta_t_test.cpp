@@ -62,7 +62,8 @@ TEST(DeltaT, ExtrapolationRisesFromTheLastObservation)
 TEST(DeltaT, TerrestrialTimeIsLater)
 {
     const double jd = 2451544.5;
-    EXPECT_NEAR((TerrestrialFromUniversal(jd) - jd) * 86400.0, DeltaTSeconds(jd), 1e-4); // a Julian Date's last bit is 40 µs
+    EXPECT_NEAR((TerrestrialFromUniversal(jd) - jd) * 86400.0, DeltaTSeconds(jd),
+                1e-4); // a Julian Date's last bit is 40 µs
 }
 
 } // namespace

@@ -15,8 +15,9 @@ std::vector<std::pair<double, GeoPlace>> Samples(int count)
 {
     std::vector<std::pair<double, GeoPlace>> out;
     for (int k = 0; k < count; ++k)
-        out.push_back({2415385.5 + 54786.0 * k / count + 0.37 * k, GeoPlace{-60.0 + 120.0 * ((k * 7) % count) / count,
-                                                                           -180.0 + 360.0 * ((k * 11) % count) / count}});
+        out.push_back(
+            {2415385.5 + 54786.0 * k / count + 0.37 * k,
+             GeoPlace{-60.0 + 120.0 * ((k * 7) % count) / count, -180.0 + 360.0 * ((k * 11) % count) / count}});
     return out;
 }
 
@@ -32,7 +33,7 @@ TEST(Positions, LongitudesInOneTurnAndKetuOppositeRahu)
         const BodyPosition ketu = p.body[Index(Body::Ketu)];
         EXPECT_NEAR(std::remainder(ketu.longitude - rahu.longitude - 180.0, 360.0), 0.0, 1e-12);
         EXPECT_EQ(ketu.speed, rahu.speed);
-        EXPECT_LT(rahu.speed, 0.0); // the mean node always regresses
+        EXPECT_LT(rahu.speed, 0.0);                           // the mean node always regresses
         EXPECT_GT(p.body[Index(Body::Ascendant)].speed, 0.0); // the ascendant always moves forward
         EXPECT_GT(p.body[Index(Body::Sun)].speed, 0.9);
         EXPECT_GT(p.body[Index(Body::Moon)].speed, 11.0);
@@ -62,7 +63,8 @@ TEST(Positions, AscendantRisesOnTheEasternHorizon)
 TEST(Positions, SunAloneAgreesWithTheWholeSet)
 {
     for (const auto& [jd, place] : Samples(12))
-        EXPECT_NEAR(std::remainder(SunSiderealLongitude(jd) - ComputePositions(jd, place).body[Index(Body::Sun)].longitude, 360.0),
+        EXPECT_NEAR(std::remainder(
+                        SunSiderealLongitude(jd) - ComputePositions(jd, place).body[Index(Body::Sun)].longitude, 360.0),
                     0.0, 0.02 / 3600.0);
 }
 

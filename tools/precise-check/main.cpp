@@ -8,16 +8,17 @@
 // SunriseSunset and with swe_rise_trans_true_hor (the disc's centre, no refraction, the horizon 50′ below the
 // true one, so the same 90°50′ zenith distance; Swiss Ephemeris takes the Sun topocentric). It prints, per
 // body, the median and largest difference in arc seconds (and the largest up to 2024, and in °/day for the
-// speeds), the Moon's split at the end of 2024 (after that both sides extrapolate ΔT, differently), and the sunrise and sunset differences
-// in seconds, with the birth of each largest difference.
+// speeds), the Moon's split at the end of 2024 (after that both sides extrapolate ΔT, differently), and the sunrise and
+// sunset differences in seconds, with the birth of each largest difference.
 //
 // Build and run (Debian packages libswe-dev, swe-basic-data, libnova-dev, liberfa-dev):
 //   cmake -S tools/precise-check -B build-precise-check -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-precise-check -j2
 //   build-precise-check/precise-check 12000
 // Options: --pins prints Swiss Ephemeris' mean Lahiri ayanamsa, true ayanamsa and mean node at four instants
-// (for tests/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before 2025 with Swiss Ephemeris'
-// values (longitudes, speeds, sunrise and sunset) as C++ table rows, for tests/precise/reference_test.cpp.
+// (for tests/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before
+// 2025 with Swiss Ephemeris' values (longitudes, speeds, sunrise and sunset) as C++ table rows, for
+// tests/precise/reference_test.cpp.
 #include "precise/DeltaT.h"
 #include "precise/Positions.h"
 #include "precise/SunRiseSet.h"
@@ -40,8 +41,8 @@ namespace {
 
 using namespace tarameru::precise;
 
-constexpr std::array<const char*, kBodyCount> kNames{"Sun", "Moon", "Mercury", "Venus", "Mars",
-                                                     "Jupiter", "Saturn", "Rahu", "Ketu", "Asc"};
+constexpr std::array<const char*, kBodyCount> kNames{"Sun",     "Moon",   "Mercury", "Venus", "Mars",
+                                                     "Jupiter", "Saturn", "Rahu",    "Ketu",  "Asc"};
 // Targets in arc seconds (the Moon's up to 2024).
 constexpr std::array<double, kBodyCount> kTarget{2.0, 3.0, 2.0, 2.0, 2.0, 2.0, 2.0, 1.0, 1.0, 5.0};
 constexpr double kEventTargetSeconds = 5.0;
@@ -85,8 +86,8 @@ double SwissEvent(double start, const GeoPlace& place, int kind)
     double when = 0.0;
     std::array<char, AS_MAXCH> error{};
     const int got = swe_rise_trans_true_hor(start, SE_SUN, nullptr, SEFLG_SWIEPH,
-                                            kind | SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION, geopos.data(), 0.0,
-                                            0.0, -50.0 / 60.0, &when, error.data());
+                                            kind | SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION, geopos.data(), 0.0, 0.0,
+                                            -50.0 / 60.0, &when, error.data());
     if (got == -1) {
         std::fprintf(stderr, "swe_rise_trans_true_hor: %s\n", error.data());
         std::exit(1);
@@ -96,8 +97,8 @@ double SwissEvent(double start, const GeoPlace& place, int kind)
 
 Reference SwissValues(const Birth& b)
 {
-    constexpr std::array<int, 8> bodies{SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN,
-                                        SE_MEAN_NODE};
+    constexpr std::array<int, 8> bodies{SE_SUN,  SE_MOON,    SE_MERCURY, SE_VENUS,
+                                        SE_MARS, SE_JUPITER, SE_SATURN,  SE_MEAN_NODE};
     Reference r;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         std::array<double, 6> xx{};
@@ -265,11 +266,11 @@ int main(int argc, char** argv)
         if (i != Index(Body::Ascendant))
             std::snprintf(speedText, sizeof speedText, "%11.7f %11.7f", speed[i].Median(), speed[i].largest);
         std::printf("%-9s %9.3f %9.3f %8.1f %9.3f  %s  %s%s%s\n", kNames[i], position[i].Median(), position[i].largest,
-                    kTarget[i], observedYears[i].largest, speedText, position[i].where.c_str(), i == Index(Body::Moon) ? " (to 2024)" : "",
-                    ok ? "" : "  (over the target)");
+                    kTarget[i], observedYears[i].largest, speedText, position[i].where.c_str(),
+                    i == Index(Body::Moon) ? " (to 2024)" : "", ok ? "" : "  (over the target)");
     }
-    std::printf("%-9s %9.3f %9.3f %8s %9s  %23s  %s (2025 on)\n", "Moon", moonLate.Median(), moonLate.largest, "-", "", "",
-                moonLate.where.c_str());
+    std::printf("%-9s %9.3f %9.3f %8s %9s  %23s  %s (2025 on)\n", "Moon", moonLate.Median(), moonLate.largest, "-", "",
+                "", moonLate.where.c_str());
     for (auto [name, stat] : {std::pair<const char*, Stat*>{"sunrise", &sunrise}, {"sunset", &sunset}}) {
         const bool ok = stat->largest <= kEventTargetSeconds;
         within = within && ok;

@@ -15,12 +15,12 @@ constexpr double kSunGM = 0.01720209895 * 0.01720209895;
 constexpr double kEarthMoonRatio = 81.30056;
 
 struct MeanElements {
-    double a;                           // semi-major axis, au
-    double e, eRate;                    // eccentricity; per century
-    double i, iRate;                    // inclination, degrees; arc seconds per century
-    double node, nodeRate;              // longitude of the ascending node, degrees; ″ per century
-    double perihelion, perihelionRate;  // longitude of perihelion, degrees; ″ per century
-    double inverseMass;                 // Sun's mass / planet's mass
+    double a;                          // semi-major axis, au
+    double e, eRate;                   // eccentricity; per century
+    double i, iRate;                   // inclination, degrees; arc seconds per century
+    double node, nodeRate;             // longitude of the ascending node, degrees; ″ per century
+    double perihelion, perihelionRate; // longitude of perihelion, degrees; ″ per century
+    double inverseMass;                // Sun's mass / planet's mass
 };
 
 // clang-format off
@@ -79,10 +79,9 @@ Vec3 TwoBodyVelocity(Orbit orbit, const Vec3& position, double jdTT)
     const double node = (el.node + el.nodeRate * t / 3600.0) / kDegreesPerRadian;
     const double argument = (el.perihelion + el.perihelionRate * t / 3600.0) / kDegreesPerRadian - node;
     const Vec3 pole{std::sin(i) * std::sin(node), -std::sin(i) * std::cos(node), std::cos(i)};
-    const Vec3 toPerihelion{
-        std::cos(node) * std::cos(argument) - std::sin(node) * std::sin(argument) * std::cos(i),
-        std::sin(node) * std::cos(argument) + std::cos(node) * std::sin(argument) * std::cos(i),
-        std::sin(argument) * std::sin(i)};
+    const Vec3 toPerihelion{std::cos(node) * std::cos(argument) - std::sin(node) * std::sin(argument) * std::cos(i),
+                            std::sin(node) * std::cos(argument) + std::cos(node) * std::sin(argument) * std::cos(i),
+                            std::sin(argument) * std::sin(i)};
     const double mu = kSunGM * (1.0 + 1.0 / el.inverseMass);
     const double h = std::sqrt(mu * el.a * (1.0 - e * e));
     return (mu / h) * Cross(pole, Unit(position) + e * toPerihelion);

@@ -13,12 +13,12 @@ inline constexpr double kLightAuPerDay = 86400.0 / 499.004783836;
 struct EarthFrame {
     double jdUT = 0.0;
     double jdTT = 0.0;
-    double nutationLongitude = 0.0; // Δψ, radians
-    double meanObliquity = 0.0;     // ε_A, radians
-    double trueObliquity = 0.0;     // ε_A + Δε, radians
+    double nutationLongitude = 0.0;    // Δψ, radians
+    double meanObliquity = 0.0;        // ε_A, radians
+    double trueObliquity = 0.0;        // ε_A + Δε, radians
     double apparentSiderealTime = 0.0; // Greenwich, radians in [0, 2π)
-    Mat3 eclipticToTrueEquator{};   // J2000 ecliptic → true equator and equinox of date
-    Mat3 eclipticToTrueEcliptic{};  // J2000 ecliptic → true ecliptic and equinox of date
+    Mat3 eclipticToTrueEquator{};      // J2000 ecliptic → true equator and equinox of date
+    Mat3 eclipticToTrueEcliptic{};     // J2000 ecliptic → true ecliptic and equinox of date
 };
 
 // FrameAt — the orientation at jdUT (taken as UT1) and its TT jdTT.

@@ -27,7 +27,8 @@ double LahiriAyanamsa(double jdTT)
 double LahiriAyanamsaRate(double jdTT)
 {
     const double t = CenturiesSinceJ2000(jdTT);
-    const double perCentury = 5028.796195 + t * (2.0 * 1.1054348 + t * (3.0 * 0.00007964 + t * (4.0 * -0.000023857 + t * 5.0 * -0.0000000383)));
+    const double perCentury = 5028.796195 +
+        t * (2.0 * 1.1054348 + t * (3.0 * 0.00007964 + t * (4.0 * -0.000023857 + t * 5.0 * -0.0000000383)));
     return perCentury / 3600.0 / kDaysPerCentury;
 }
 
@@ -48,7 +49,8 @@ double LahiriTrueAyanamsa(double jdTT)
 double MeanLunarNode(double jdTT)
 {
     const double t = CenturiesSinceJ2000(jdTT);
-    const double omega = 125.0445479 + t * (-1934.1362891 + t * (0.0020754 + t * (1.0 / 467441.0 + t * (-1.0 / 60616000.0))));
+    const double omega = 125.0445479 +
+        t * (-1934.1362891 + t * (0.0020754 + t * (1.0 / 467441.0 + t * (-1.0 / 60616000.0))));
     const double reduced = std::fmod(omega, 360.0);
     return reduced < 0.0 ? reduced + 360.0 : reduced;
 }

@@ -35,7 +35,8 @@ double EspenakMeeus(double year)
 {
     constexpr double u2050 = (2050.0 - 1820.0) / 100.0;
     // Step at 2050: the 2005–2050 polynomial's value there less the 2050–2150 expression's value there.
-    const double step2050 = (62.92 + 0.32217 * 50.0 + 0.005589 * 2500.0) - (-20.0 + 32.0 * u2050 * u2050 - 0.5628 * 100.0);
+    const double step2050 = (62.92 + 0.32217 * 50.0 + 0.005589 * 2500.0) -
+        (-20.0 + 32.0 * u2050 * u2050 - 0.5628 * 100.0);
     if (year < 2050.0)
         return EspenakMeeusRaw(year);
     return EspenakMeeusRaw(year) + step2050;

@@ -38,9 +38,10 @@ BodyPosition Sidereal(const Place3& p, const EarthFrame& frame, double ayanamsa)
 double TropicalAscendant(double localSidereal, double obliquity, double latitudeDegrees)
 {
     const double phi = latitudeDegrees / kDegreesPerRadian;
-    return Normalize360(std::atan2(std::cos(localSidereal),
-                                   -(std::sin(localSidereal) * std::cos(obliquity) + std::tan(phi) * std::sin(obliquity))) *
-                        kDegreesPerRadian);
+    return Normalize360(
+        std::atan2(std::cos(localSidereal),
+                   -(std::sin(localSidereal) * std::cos(obliquity) + std::tan(phi) * std::sin(obliquity))) *
+        kDegreesPerRadian);
 }
 
 } // namespace

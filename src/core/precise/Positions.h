@@ -29,11 +29,11 @@ struct Positions {
     std::array<BodyPosition, kBodyCount> body{}; // indexed by Index(Body)
     double jdUT = 0.0;
     double jdTT = 0.0;
-    double deltaT = 0.0;             // seconds
-    double ayanamsa = 0.0;           // mean Lahiri ayanamsa, degrees
-    double nutationLongitude = 0.0;  // Δψ, degrees (ayanamsa + Δψ is the true ayanamsa)
-    double trueObliquity = 0.0;      // degrees
-    double localSiderealTime = 0.0;  // local apparent sidereal time, degrees in [0, 360)
+    double deltaT = 0.0;            // seconds
+    double ayanamsa = 0.0;          // mean Lahiri ayanamsa, degrees
+    double nutationLongitude = 0.0; // Δψ, degrees (ayanamsa + Δψ is the true ayanamsa)
+    double trueObliquity = 0.0;     // degrees
+    double localSiderealTime = 0.0; // local apparent sidereal time, degrees in [0, 360)
 };
 
 // ComputePositions — the ten bodies at the instant jdUT (a Julian Date in UT, taken as UT1) for a birthplace.

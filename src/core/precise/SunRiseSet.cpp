@@ -28,9 +28,9 @@ constexpr double kTolerance = 1e-8;
 
 // The Sun at one instant, as rise and set need it.
 struct SunSample {
-    double rightAscension = 0.0; // apparent, true equinox of date, radians (unwrapped along a track)
-    double declination = 0.0;    // radians
-    double distance = 0.0;       // au
+    double rightAscension = 0.0;      // apparent, true equinox of date, radians (unwrapped along a track)
+    double declination = 0.0;         // radians
+    double distance = 0.0;            // au
     double equationOfEquinoxes = 0.0; // apparent less mean sidereal time, radians
 };
 
@@ -60,7 +60,7 @@ public:
             SunSample s = ComputeSample(startUT + k * step_);
             if (!samples_.empty()) // keep the right ascension continuous across 0h
                 s.rightAscension = samples_.back().rightAscension +
-                                   std::remainder(s.rightAscension - samples_.back().rightAscension, kTwoPi);
+                    std::remainder(s.rightAscension - samples_.back().rightAscension, kTwoPi);
             samples_.push_back(s);
         }
     }
@@ -107,7 +107,7 @@ SunGeometry GeometryAt(const SunTrack& track, double jdUT, const GeoPlace& place
     // geocentric zenith distance is 90°50′ − p.
     const double zenith = kRiseZenithDistance - kSolarParallax / s.distance * std::sin(kRiseZenithDistance);
     const double sinAltitude = std::sin(phi) * std::sin(s.declination) +
-                               std::cos(phi) * std::cos(s.declination) * std::cos(hourAngle);
+        std::cos(phi) * std::cos(s.declination) * std::cos(hourAngle);
     return {hourAngle, sinAltitude - std::cos(zenith)};
 }
 
