@@ -2,8 +2,8 @@
 // worth of computation (positions at the birth, sunrise and sunset of the day before, the day and the day
 // after, and the Sun at the reference sunrise).
 // Run: build/bench/precise_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
-#include "precise/Positions.h"
-#include "precise/SunRiseSet.h"
+#include "core/precise/Positions.h"
+#include "core/precise/SunRiseSet.h"
 
 #include <benchmark/benchmark.h>
 

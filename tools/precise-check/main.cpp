@@ -19,9 +19,9 @@
 // (for tests/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before
 // 2025 with Swiss Ephemeris' values (longitudes, speeds, sunrise and sunset) as C++ table rows, for
 // tests/precise/reference_test.cpp.
-#include "precise/DeltaT.h"
-#include "precise/Positions.h"
-#include "precise/SunRiseSet.h"
+#include "core/precise/DeltaT.h"
+#include "core/precise/Positions.h"
+#include "core/precise/SunRiseSet.h"
 
 #include <swephexp.h>
 

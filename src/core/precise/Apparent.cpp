@@ -1,4 +1,4 @@
-#include "precise/Apparent.h"
+#include "core/precise/Apparent.h"
 
 #include <erfa.h>
 #include <erfam.h>

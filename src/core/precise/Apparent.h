@@ -1,8 +1,8 @@
 #pragma once
 // Geocentric apparent places from the series: the Earth's orientation at an instant, two-body velocities, and
 // the Sun's and planets' light time, light deflection and aberration. Internal to the precise ephemeris.
-#include "precise/Series.h"
-#include "precise/Vector.h"
+#include "core/precise/Series.h"
+#include "core/precise/Vector.h"
 
 namespace tarameru::precise::detail {
 

@@ -1,4 +1,4 @@
-#include "precise/DeltaT.h"
+#include "core/precise/DeltaT.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // ΔT = TT − UT1 in seconds: 1800.0 … 1961.5 every half year from the U.S. Naval Observatory's historic
 // table; from 1962 the first day of every month, 0h UTC, from the IERS EOP 14 C04 series of UT1 − UTC with
 // TAI − UTC from ERFA (ΔT = 32.184 + (TAI − UTC) − (UT1 − UTC)). 1056 rows.
-#include "precise/DeltaT.h"
+#include "core/precise/DeltaT.h"
 
 namespace tarameru::precise {
 

@@ -1,8 +1,8 @@
-#include "precise/Positions.h"
+#include "core/precise/Positions.h"
 
-#include "precise/Apparent.h"
-#include "precise/Ayanamsa.h"
-#include "precise/DeltaT.h"
+#include "core/precise/Apparent.h"
+#include "core/precise/Ayanamsa.h"
+#include "core/precise/DeltaT.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "precise/Series.h"
+#include "core/precise/Series.h"
 
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The two theories taken from libnova, as plain vectors: VSOP87 for the Sun's planets and ELP 2000-82B for
 // the Moon. Internal to the precise ephemeris.
-#include "precise/Vector.h"
+#include "core/precise/Vector.h"
 
 namespace tarameru::precise::detail {
 

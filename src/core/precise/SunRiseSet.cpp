@@ -1,7 +1,7 @@
-#include "precise/SunRiseSet.h"
+#include "core/precise/SunRiseSet.h"
 
-#include "precise/Apparent.h"
-#include "precise/DeltaT.h"
+#include "core/precise/Apparent.h"
+#include "core/precise/DeltaT.h"
 
 #include <erfa.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sunrise and sunset from the precise ephemeris.
-#include "precise/Positions.h"
+#include "core/precise/Positions.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "precise/Ayanamsa.h"
+#include "core/precise/Ayanamsa.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // no refraction and the horizon 50′ down) for eight random births of 1901–2024. The rows come from
 //   build-precise-check/precise-check 12 --seed 7 --rows 8
 // (tools/precise-check; its header tells how to build it).
-#include "precise/Positions.h"
-#include "precise/SunRiseSet.h"
+#include "core/precise/Positions.h"
+#include "core/precise/SunRiseSet.h"
 
 #include <gtest/gtest.h>
 

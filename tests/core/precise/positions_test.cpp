@@ -1,4 +1,4 @@
-#include "precise/Positions.h"
+#include "core/precise/Positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "precise/SunRiseSet.h"
+#include "core/precise/SunRiseSet.h"
 
 #include <gtest/gtest.h>
 
