@@ -16,9 +16,9 @@
 //   cmake --build build-precise-check -j2
 //   build-precise-check/precise-check 12000
 // Options: --pins prints Swiss Ephemeris' mean Lahiri ayanamsa, true ayanamsa and mean node at four instants
-// (for tests/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before
+// (for tests/core/precise/ayanamsa_test.cpp) and stops; --seed S (default 1901); --rows K prints the first K births before
 // 2025 with Swiss Ephemeris' values (longitudes, speeds, sunrise and sunset) as C++ table rows, for
-// tests/precise/reference_test.cpp.
+// tests/core/precise/reference_test.cpp.
 #include "core/precise/DeltaT.h"
 #include "core/precise/Positions.h"
 #include "core/precise/SunRiseSet.h"
@@ -168,7 +168,7 @@ struct Stat {
     }
 };
 
-// One row of kReference in tests/precise/reference_test.cpp.
+// One row of kReference in tests/core/precise/reference_test.cpp.
 void PrintRow(const Birth& b, const Reference& r)
 {
     std::printf("    {%.6f, %.4f, %.4f, %d, {%d, %d, %d},\n     {", b.jdUT, b.place.latitude, b.place.longitude,
