@@ -1,5 +1,5 @@
 // Measuring program for scripts/measure-startup.sh. It runs the desktop program's own start-up
-// (TarameruApp, exactly as main does) and stops at a fixed point:
+// (Application, exactly as main does) and stops at a fixed point:
 //
 //   startup_probe start            ends as soon as the input form has been painted; timed from
 //                                  outside (process start to process end), against
@@ -10,10 +10,11 @@
 //
 // The program itself has no command line; this one is separate and only links the same library.
 #include "gui/app/InstanceGuard.h"
-#include "gui/result/MDI.h"
-#include "gui/app/Startup.h"
-#include "gui/result/frmDisplay.h"
-#include "gui/input/frmMain.h"
+#include "gui/result/ResultFrame.h"
+#include "gui/app/Application.h"
+#include "gui/common/Platform.h"
+#include "gui/result/ChartWindow.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,7 +71,7 @@ T* Control(QWidget& form, const char* name)
 }
 
 // Sydney, 1 January 1980, 07:05 Australian Eastern Standard Time with daylight saving.
-void FillForm(frmMain& form)
+void FillForm(BirthForm& form)
 {
     Control<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
     Control<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
@@ -92,7 +93,7 @@ void FillForm(frmMain& form)
 
 class CalculateRuns final : public QObject {
 public:
-    CalculateRuns(TarameruApp& program, int runs)
+    CalculateRuns(Application& program, int runs)
         : program(program)
         , left(runs)
     {
@@ -104,26 +105,26 @@ public:
             QCoreApplication::exit(0);
             return;
         }
-        frmMain& form = *program.InputForm();
+        BirthForm& form = *program.birthForm();
         clock.start();
         Control<QPushButton>(form, "cmdRashi")->click();
-        MDI* frame = program.Frame();
-        if (!frame || !frame->Display()) {
+        ResultFrame* frame = program.frame();
+        if (!frame || !frame->chartWindow()) {
             std::fprintf(stderr, "startup_probe: no frame after the calculate command\n");
             QCoreApplication::exit(1);
             return;
         }
-        watch = std::make_unique<FirstPaint>(*frame->Display(), [this, frame] {
+        watch = std::make_unique<FirstPaint>(*frame->chartWindow(), [this, frame] {
             std::printf("%.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
             // Back, and the next press once the form is on screen again.
             Control<QPushButton>(*frame, "cmdBack")->click();
-            watch = std::make_unique<FirstPaint>(*program.InputForm(), [this] { Next(); });
+            watch = std::make_unique<FirstPaint>(*program.birthForm(), [this] { Next(); });
         });
     }
 
 private:
-    TarameruApp& program;
+    Application& program;
     int left;
     QElapsedTimer clock;
     std::unique_ptr<FirstPaint> watch;
@@ -141,11 +142,12 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    LockFileInstanceGuard guard(DefaultInstanceLockPath());
-    TarameruApp program(guard);
-    if (!program.Start())
+    LockFileInstanceGuard guard(defaultInstanceLockPath());
+    QtPlatform platform;
+    Application program(platform, guard);
+    if (!program.start())
         return 1;
-    frmMain& form = *program.InputForm();
+    BirthForm& form = *program.birthForm();
 
     if (start) {
         FirstPaint painted(form, [] { QCoreApplication::quit(); });

@@ -3,7 +3,7 @@
 // list entries with the arrow keys, clicking the options — for the end-to-end tests and the
 // frame screenshot. A few fixed births, each as typed and as the chart computation takes it.
 #include "core/base/Records.h"
-#include "gui/input/frmMain.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -129,7 +129,7 @@ inline bool SetChecked(QAbstractButton* button, bool checked)
 
 // Enters the whole birth in the form's tab order. Returns the name of the first control that did
 // not take its value, or an empty text when every one did (or when a control is missing).
-inline QString TypeBirth(const frmMain& form, const TypedBirth& typed)
+inline QString TypeBirth(const BirthForm& form, const TypedBirth& typed)
 {
     auto box = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); };
     auto list = [&](const char* name) { return form.findChild<QComboBox*>(QString::fromLatin1(name)); };

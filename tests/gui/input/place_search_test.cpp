@@ -7,8 +7,8 @@
 #include "core/chart/ComputeChart.h"
 #include "core/input/Gazetteer.h"
 #include "gui/input/PlaceSearch.h"
-#include "gui/input/frmMain.h"
-#include "gui/input/frmPlaceSearch.h"
+#include "gui/input/BirthForm.h"
+#include "gui/input/PlaceSearchDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,14 +25,13 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
 using tarameru::testing::Child;
 using tarameru::testing::PickEntry;
 
 namespace {
 
 // Everything on the form that the lookup may change, as text.
-QStringList FormState(const frmMain& form)
+QStringList FormState(const BirthForm& form)
 {
     QStringList state;
     for (const char* box : {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLatD", "txtLatM", "txtLonD", "txtLonM"})
@@ -62,8 +61,7 @@ class PlaceSearchTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
-    std::unique_ptr<frmMain> form;
+    std::unique_ptr<BirthForm> form;
 
     void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
     void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
@@ -86,10 +84,10 @@ private:
 
     // Presses the lookup button; `act` runs on the shown dialog in place of the user, and the
     // dialog's result is what the platform hands back to the form.
-    void Lookup(const std::function<void(frmPlaceSearch&)>& act)
+    void Lookup(const std::function<void(PlaceSearchDialog&)>& act)
     {
         platform.onDialog = [&act](QDialog& dialog) {
-            auto& search = dynamic_cast<frmPlaceSearch&>(dialog);
+            auto& search = dynamic_cast<PlaceSearchDialog&>(dialog);
             search.show();
             if (!QTest::qWaitForWindowExposed(&search))
                 qWarning("the place search dialog was not exposed");
@@ -99,8 +97,8 @@ private:
         Child<QPushButton>(*form, "cmdBrowser")->click();
         platform.onDialog = nullptr;
     }
-    static void Press(frmPlaceSearch& dialog, const char* button) { Child<QPushButton>(dialog, button)->click(); }
-    static QStringList Row(frmPlaceSearch& dialog, int row)
+    static void Press(PlaceSearchDialog& dialog, const char* button) { Child<QPushButton>(dialog, button)->click(); }
+    static QStringList Row(PlaceSearchDialog& dialog, int row)
     {
         QStringList texts;
         const QTreeWidgetItem* item = Child<QTreeWidget>(dialog, "lstPlaces")->topLevelItem(row);
@@ -112,14 +110,12 @@ private:
 private slots:
     void initTestCase()
     {
-        installed = std::make_unique<ScopedPlatform>(platform);
         QVERIFY2(OpenSystemGazetteer(), "libgeonames0 is not installed: run scripts/deps.sh");
     }
-    void cleanupTestCase() { installed.reset(); }
     void init()
     {
-        platform = FakePlatform{};
-        form = std::make_unique<frmMain>();
+        platform.reset();
+        form = std::make_unique<BirthForm>(platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -216,7 +212,7 @@ private slots:
         const QStringList before = FormState(*form);
 
         QString zoneLine;
-        Lookup([&](frmPlaceSearch& dialog) {
+        Lookup([&](PlaceSearchDialog& dialog) {
             QCOMPARE(Row(dialog, 0), firstRow);
             zoneLine = Child<QLabel>(dialog, "lblZone")->text();
             QCOMPARE(FormState(*form), before); // nothing changes before "Use this place"
@@ -273,8 +269,8 @@ private slots:
         QFETCH(QString, country);
         QFETCH(QStringList, first);
         SetPlace(city, state, country);
-        Lookup([&](frmPlaceSearch& dialog) {
-            QVERIFY(dialog.Places().size() > 1);
+        Lookup([&](PlaceSearchDialog& dialog) {
+            QVERIFY(dialog.matches().size() > 1);
             QCOMPARE(Row(dialog, 0).mid(0, 3), first);
             Press(dialog, "cmdCancel");
         });
@@ -296,9 +292,9 @@ private slots:
         SetBirth(QStringLiteral("July"), 4, 1995, 12, 0);
         const QStringList before = FormState(*form);
 
-        Lookup([](frmPlaceSearch& dialog) { Press(dialog, "cmdCancel"); });
+        Lookup([](PlaceSearchDialog& dialog) { Press(dialog, "cmdCancel"); });
         QCOMPARE(FormState(*form), before);
-        Lookup([](frmPlaceSearch& dialog) {
+        Lookup([](PlaceSearchDialog& dialog) {
             auto* list = Child<QTreeWidget>(dialog, "lstPlaces");
             list->setCurrentItem(list->topLevelItem(1));
             dialog.reject(); // the close box
@@ -307,12 +303,12 @@ private slots:
         QVERIFY(platform.urls.isEmpty());
 
         int result = -1;
-        Lookup([&result](frmPlaceSearch& dialog) {
+        Lookup([&result](PlaceSearchDialog& dialog) {
             Press(dialog, "cmdWeb");
             result = dialog.result();
         });
-        QCOMPARE(result, frmPlaceSearch::kSearchedWeb);
-        QCOMPARE(platform.urls, QList<QUrl>{PlaceSearchUrl(QStringLiteral("Madrid Madrid Spain Latitude Longitude"))});
+        QCOMPARE(result, PlaceSearchDialog::kSearchedWeb);
+        QCOMPARE(platform.urls, QList<QUrl>{placeSearchUrl(QStringLiteral("Madrid Madrid Spain Latitude Longitude"))});
         QCOMPARE(FormState(*form), before);
         QVERIFY(platform.messages.isEmpty());
         QCOMPARE(platform.dialogs.size(), 3);
@@ -320,10 +316,10 @@ private slots:
 
     void fallsBackToTheWebWithoutAGazetteer()
     {
-        form->SetGazetteer(nullptr);
+        form->setGazetteer(nullptr);
         SetPlace(QStringLiteral("Pune"), QStringLiteral("Maharashtra"), QStringLiteral("India"));
         const QStringList before = FormState(*form);
-        Lookup([](frmPlaceSearch& dialog) {
+        Lookup([](PlaceSearchDialog& dialog) {
             const QString heading = Child<QLabel>(dialog, "lblHeading")->text();
             QVERIFY2(heading.startsWith(QStringLiteral("The offline place list is not installed on this computer")),
                      qPrintable(heading));
@@ -332,11 +328,11 @@ private slots:
             QVERIFY(!Child(dialog, "cmdUse")->isVisible());
             QVERIFY(Child(dialog, "cmdWeb")->isVisible());
             QVERIFY(Child<QPushButton>(dialog, "cmdWeb")->isDefault());
-            QVERIFY(dialog.Places().empty());
-            QVERIFY(!dialog.ChosenPlace());
+            QVERIFY(dialog.matches().empty());
+            QVERIFY(!dialog.chosenPlace());
             Press(dialog, "cmdWeb");
         });
-        QCOMPARE(platform.urls, QList<QUrl>{PlaceSearchUrl(QStringLiteral("Pune Maharashtra India Latitude Longitude"))});
+        QCOMPARE(platform.urls, QList<QUrl>{placeSearchUrl(QStringLiteral("Pune Maharashtra India Latitude Longitude"))});
         QCOMPARE(FormState(*form), before);
     }
 
@@ -344,7 +340,7 @@ private slots:
     {
         SetPlace(QStringLiteral("Qqxxzzv"), QStringLiteral("Nowhere"), QStringLiteral("Atlantis"));
         const QStringList before = FormState(*form);
-        Lookup([](frmPlaceSearch& dialog) {
+        Lookup([](PlaceSearchDialog& dialog) {
             QVERIFY(Child<QLabel>(dialog, "lblHeading")->text().startsWith(
                 QStringLiteral("No place named \"Qqxxzzv\" is in the offline place list.")));
             QVERIFY(!Child(dialog, "cmdUse")->isEnabled());
@@ -359,11 +355,11 @@ private slots:
     // the box stay, and the user is told.
     void aZoneUnknownToTheDatabaseLeavesTheZone()
     {
-        form->SetGazetteer(std::make_shared<FakeGazetteer>(std::vector<GazetteerPlace>{
+        form->setGazetteer(std::make_shared<FakeGazetteer>(std::vector<GazetteerPlace>{
             {"Atlantis", "Deep", "Ocean", "Atlantis/Capital", -12.75, -30.5, 1}}));
         SetPlace(QStringLiteral("Atlantis"), QStringLiteral("Deep"), QStringLiteral("Ocean"));
         Child<QCheckBox>(*form, "chkDST")->setChecked(true);
-        Lookup([](frmPlaceSearch& dialog) {
+        Lookup([](PlaceSearchDialog& dialog) {
             QCOMPARE(Row(dialog, 0), (QStringList{"Atlantis", "Deep", "Ocean", "12° 45' S", "30° 30' W", "Atlantis/Capital"}));
             auto* list = Child<QTreeWidget>(dialog, "lstPlaces");
             const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
@@ -414,10 +410,10 @@ private slots:
         SetBox("txtName", QStringLiteral("NEWCOMER"));
         SetPlace(city, QStringLiteral(" "), QStringLiteral(" "));
         SetBirth(month, day, year, hour, minute);
-        Lookup([](frmPlaceSearch& dialog) { Press(dialog, "cmdUse"); });
+        Lookup([](PlaceSearchDialog& dialog) { Press(dialog, "cmdUse"); });
         QVERIFY(platform.messages.isEmpty());
-        QVERIFY(form->Input_Validation());
-        const auto looked = form->ReadBirthData();
+        QVERIFY(form->validateInput());
+        const auto looked = form->readBirthData();
         QVERIFY(looked);
 
         BirthData atlas;

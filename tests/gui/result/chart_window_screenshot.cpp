@@ -5,7 +5,8 @@
 // The chart is computed by ComputeChart from the birth below, exactly as the program computes it.
 // scripts/screenshots.sh builds this program and runs it on an X display under Xvfb.
 #include "core/chart/ComputeChart.h"
-#include "gui/result/frmDisplay.h"
+#include "gui/common/Platform.h"
+#include "gui/result/ChartWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -58,12 +59,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: display_screenshot <chart.png> <details.png>\n");
+        std::fprintf(stderr, "usage: chart_window_screenshot <chart.png> <details.png>\n");
         return 2;
     }
 
-    frmDisplay window;
-    window.ShowChart(ComputeChart(FixedBirth()));
+    QtPlatform platform;
+    ChartWindow window(platform);
+    window.showChart(ComputeChart(FixedBirth()));
     window.show();
     QApplication::processEvents();
 

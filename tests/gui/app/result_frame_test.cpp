@@ -6,13 +6,13 @@
 #include "support/RunUntilQuit.h"
 #include "support/FormDriver.h"
 #include "gui/app/InstanceGuard.h"
-#include "gui/result/MDI.h"
-#include "gui/app/Startup.h"
-#include "gui/common/modHelp.h"
+#include "gui/result/ResultFrame.h"
+#include "gui/app/Application.h"
+#include "gui/common/WebPages.h"
 #include "core/chart/ComputeChart.h"
 #include "core/content/SignTable.h"
-#include "gui/result/frmDisplay.h"
-#include "gui/input/frmMain.h"
+#include "gui/result/ChartWindow.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,7 +35,6 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
 using namespace tarameru::testing;
 
 using tarameru::testing::RunUntilQuit;
@@ -44,7 +43,7 @@ namespace {
 
 class FreeGuard final : public InstanceGuard {
 public:
-    bool TryAcquire() override { return true; }
+    bool tryAcquire() override { return true; }
 };
 
 constexpr std::array<const char*, kSignCount> kCellNames{
@@ -97,11 +96,10 @@ class FrameTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
     FreeGuard guard;
-    std::unique_ptr<TarameruApp> program;
+    std::unique_ptr<Application> program;
 
-    frmMain& Form() const { return *program->InputForm(); }
+    BirthForm& Form() const { return *program->birthForm(); }
 
     void Type(const TypedBirth& typed) { QCOMPARE(TypeBirth(Form(), typed), QString()); }
 
@@ -127,14 +125,14 @@ private:
     // nothing else.
     void VerifyShows(const ChartResult& chart)
     {
-        MDI* frame = program->Frame();
+        ResultFrame* frame = program->frame();
         QVERIFY(frame);
         QVERIFY(frame->isVisible());
         QVERIFY(!Form().isVisible());
         QCOMPARE(frame->windowTitle(), QStringLiteral("Tarameru v1.15"));
         auto* area = Child<QMdiArea>(*frame, "mdiArea");
         QCOMPARE(area->subWindowList().size(), 1);
-        frmDisplay* display = frame->Display();
+        ChartWindow* display = frame->chartWindow();
         QVERIFY(display);
         QCOMPARE(area->subWindowList().front()->widget(), display);
         QCOMPARE(display->windowTitle(), QStringLiteral("Divitional chart"));
@@ -169,7 +167,7 @@ private:
     }
 
     // The frame goes: hidden at once, destroyed once the click that asked for it has been handled.
-    static void VerifyDestroyed(const QPointer<MDI>& frame, const QPointer<frmDisplay>& display)
+    static void VerifyDestroyed(const QPointer<ResultFrame>& frame, const QPointer<ChartWindow>& display)
     {
         QTRY_VERIFY(frame.isNull());
         QVERIFY(display.isNull());
@@ -179,17 +177,15 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<BirthData>();
-        installed = std::make_unique<ScopedPlatform>(platform);
     }
-    void cleanupTestCase() { installed.reset(); }
 
     void init()
     {
-        platform = FakePlatform{};
-        program = std::make_unique<TarameruApp>(guard);
-        QVERIFY(program->Start());
-        QVERIFY(QTest::qWaitForWindowExposed(program->InputForm()));
-        QVERIFY(program->Frame() == nullptr); // no frame before the first calculation
+        platform.reset();
+        program = std::make_unique<Application>(platform, guard, QLocale(QLocale::English));
+        QVERIFY(program->start());
+        QVERIFY(QTest::qWaitForWindowExposed(program->birthForm()));
+        QVERIFY(program->frame() == nullptr); // no frame before the first calculation
     }
     void cleanup()
     {
@@ -201,20 +197,20 @@ private slots:
     {
         const TypedBirth typed = SouthernBirth();
         Type(typed);
-        QCOMPARE(Form().ReadBirthData()->name, typed.birth.name); // the name box makes capitals
+        QCOMPARE(Form().readBirthData()->name, typed.birth.name); // the name box makes capitals
         PressCalculate();
         QVERIFY(platform.messages.isEmpty());
 
         const ChartResult expected = ComputeChart(typed.birth);
         VerifyShows(expected);
-        MDI& frame = *program->Frame();
+        ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QVERIFY(frame.windowState().testFlag(Qt::WindowMaximized));
 
         // What this birth shows, written out: a body alone in its sign stands on the second line,
         // retrograde names carry " (R) ", the Bhava Lagna's marker is on the fourth line of
         // Scorpio, behind three earlier markers, and nowhere else.
-        const frmDisplay& display = *frame.Display();
+        const ChartWindow& display = *frame.chartWindow();
         QCOMPARE(LabelText(display, "lblGemini"), QStringLiteral("\nJupiter (R) "));
         QCOMPARE(LabelText(display, "lblCancer"), QStringLiteral("\nKetu"));
         QCOMPARE(LabelText(display, "lblScorpio"), QStringLiteral("\nMars"));
@@ -244,7 +240,7 @@ private slots:
         TypeInto(Child<QLineEdit>(Form(), "txtName"), QString());
         PressCalculate();
         QCOMPARE(platform.messages.size(), 1);
-        QVERIFY(program->Frame() == nullptr);
+        QVERIFY(program->frame() == nullptr);
         QVERIFY(Form().isVisible());
     }
 
@@ -254,12 +250,12 @@ private slots:
         Type(first);
         const QStringList typedValues = FormValues();
         PressCalculate();
-        QPointer<MDI> firstFrame = program->Frame();
-        QPointer<frmDisplay> firstDisplay = firstFrame->Display();
+        QPointer<ResultFrame> firstFrame = program->frame();
+        QPointer<ChartWindow> firstDisplay = firstFrame->chartWindow();
         QVERIFY(QTest::qWaitForWindowExposed(firstFrame.data()));
 
         QTest::mouseClick(Child<QPushButton>(*firstFrame, "cmdBack"), Qt::LeftButton);
-        QVERIFY(program->Frame() == nullptr);
+        QVERIFY(program->frame() == nullptr);
         QVERIFY(!firstFrame->isVisible());
         QVERIFY(Form().isVisible());
         QCOMPARE(FormValues(), typedValues);
@@ -270,8 +266,8 @@ private slots:
         VerifyShows(ComputeChart(first.birth));
 
         // File ▸ Back does what the button does; then other data leaves no trace of the first.
-        QPointer<MDI> secondFrame = program->Frame();
-        QPointer<frmDisplay> secondDisplay = secondFrame->Display();
+        QPointer<ResultFrame> secondFrame = program->frame();
+        QPointer<ChartWindow> secondDisplay = secondFrame->chartWindow();
         Child<QAction>(*secondFrame, "mnuBack")->trigger();
         QVERIFY(Form().isVisible());
         QCOMPARE(FormValues(), typedValues);
@@ -282,21 +278,21 @@ private slots:
         PressCalculate();
         const ChartResult expected = ComputeChart(other.birth);
         VerifyShows(expected);
-        QCOMPARE(LabelText(*program->Frame()->Display(), "lblDOB"), QStringLiteral("March/7/1975"));
-        QCOMPARE(LabelText(*program->Frame()->Display(), "lblLongitude"), QStringLiteral("77° 12' E"));
+        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblDOB"), QStringLiteral("March/7/1975"));
+        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblLongitude"), QStringLiteral("77° 12' E"));
         QVERIFY(expected.bhavaLagnaSign != 7);
-        QVERIFY(!LabelText(*program->Frame()->Display(), "lblArudha_7").contains(QStringLiteral("BL")));
+        QVERIFY(!LabelText(*program->frame()->chartWindow(), "lblArudha_7").contains(QStringLiteral("BL")));
     }
 
     void closingTheResultWindowLeavesBackWorking()
     {
         Type(SouthernBirth());
         PressCalculate();
-        MDI* frame = program->Frame();
-        QPointer<frmDisplay> display = frame->Display();
+        ResultFrame* frame = program->frame();
+        QPointer<ChartWindow> display = frame->chartWindow();
         Child<QMdiArea>(*frame, "mdiArea")->subWindowList().front()->close();
         QTRY_VERIFY(display.isNull());
-        QVERIFY(frame->Display() == nullptr);
+        QVERIFY(frame->chartWindow() == nullptr);
         QVERIFY(frame->isVisible());
         Child<QPushButton>(*frame, "cmdBack")->click();
         QVERIFY(Form().isVisible());
@@ -315,7 +311,7 @@ private slots:
         QFETCH(QString, how);
         Type(SouthernBirth());
         PressCalculate();
-        MDI* frame = program->Frame();
+        ResultFrame* frame = program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const std::function<void()> exit = [&] {
             if (how == QLatin1String("cmdExit"))
@@ -334,7 +330,7 @@ private slots:
     {
         Type(SouthernBirth());
         PressCalculate();
-        MDI& frame = *program->Frame();
+        ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         frame.showNormal();
         auto* back = Child<QPushButton>(frame, "cmdBack");
@@ -369,14 +365,14 @@ private slots:
     {
         Type(SouthernBirth());
         PressCalculate();
-        MDI& frame = *program->Frame();
+        ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         struct Entry {
             const char* action;
             QUrl page;
         };
-        for (const Entry& entry : {Entry{"mnuOnline", OnlineHelpPageUrl()}, Entry{"mnuVisit", HomePageUrl()},
-                                   Entry{"mnuUpdate", DownloadPageUrl()}}) {
+        for (const Entry& entry : {Entry{"mnuOnline", webPageUrl(WebPage::OnlineHelp)}, Entry{"mnuVisit", webPageUrl(WebPage::Home)},
+                                   Entry{"mnuUpdate", webPageUrl(WebPage::Download)}}) {
             platform.urls.clear();
             Child<QAction>(frame, entry.action)->trigger();
             QCOMPARE(platform.urls, QList<QUrl>{entry.page});
@@ -394,7 +390,7 @@ private slots:
         QVERIFY(offer->geometry().right() < Child<QWidget>(frame, "cmdBack")->x());
         platform.urls.clear();
         QTest::mouseClick(offer, Qt::LeftButton, {}, offer->rect().center());
-        QCOMPARE(platform.urls, QList<QUrl>{FullBrandingPageUrl()});
+        QCOMPARE(platform.urls, QList<QUrl>{webPageUrl(WebPage::FullBranding)});
         QCOMPARE(LabelText(frame, "Label2"), QStringLiteral("Tarameru"));
     }
 
@@ -405,7 +401,7 @@ private slots:
         QVERIFY(expected.substitutedSunTimes[1]);
         bool frameUpDuringMessage = true;
         platform.onMessage = [&](const FakePlatform::Message&) {
-            frameUpDuringMessage = program->Frame() != nullptr;
+            frameUpDuringMessage = program->frame() != nullptr;
         };
         Type(typed);
         PressCalculate();
@@ -417,9 +413,9 @@ private slots:
         QCOMPARE(told.buttons, MessageButtons::Ok);
         QVERIFY(!frameUpDuringMessage);
         VerifyShows(expected);
-        QCOMPARE(LabelText(*program->Frame()->Display(), "lblLatitude"), QStringLiteral("70° 0' N"));
+        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblLatitude"), QStringLiteral("70° 0' N"));
     }
 };
 
 QTEST_MAIN(FrameTest)
-#include "frame_test.moc"
+#include "result_frame_test.moc"

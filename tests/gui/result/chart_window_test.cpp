@@ -1,10 +1,10 @@
 // The result window: every control by its name and place, the texts a chart writes into it, the
 // marker and cell sizing, the clipboard clearing of the prediction boxes and the link labels.
-#include "gui/common/modHelp.h"
+#include "gui/common/WebPages.h"
 #include "core/content/SignTable.h"
-#include "gui/result/DisplayControls.h"
-#include "gui/result/frmDisplay.h"
-#include "support/ResultFakePlatform.h"
+#include "gui/result/ChartControls.h"
+#include "gui/result/ChartWindow.h"
+#include "support/FakePlatform.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace tarameru;
+using tarameru::testing::FakePlatform;
 
 namespace {
 
@@ -146,10 +147,13 @@ std::pair<int, int> InkRows(QWidget& widget)
 
 } // namespace
 
-class FrmDisplayTest : public QObject {
+class ChartWindowTest : public QObject {
     Q_OBJECT
 
+    FakePlatform platform;
+
 private slots:
+    void init() { platform.reset(); }
     void everyControlCarriesItsName();
     void signsRunClockwiseFromPiscesAtTopLeft();
     void planetTableAndDetailsShowTheChartsTexts();
@@ -164,9 +168,9 @@ private slots:
     void linkLabelsOpenTheForumHomePage();
 };
 
-void FrmDisplayTest::everyControlCarriesItsName()
+void ChartWindowTest::everyControlCarriesItsName()
 {
-    frmDisplay window;
+    ChartWindow window(platform);
     QCOMPARE(window.windowTitle(), QStringLiteral("Divitional chart"));
 
     auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
@@ -215,9 +219,9 @@ void FrmDisplayTest::everyControlCarriesItsName()
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 }
 
-void FrmDisplayTest::signsRunClockwiseFromPiscesAtTopLeft()
+void ChartWindowTest::signsRunClockwiseFromPiscesAtTopLeft()
 {
-    frmDisplay window;
+    ChartWindow window(platform);
     auto centre = [&](int sign) {
         return Label(window, QString::fromLatin1(kCellNames[static_cast<std::size_t>(sign)]))->geometry().center();
     };
@@ -248,12 +252,11 @@ void FrmDisplayTest::signsRunClockwiseFromPiscesAtTopLeft()
     }
 }
 
-void FrmDisplayTest::planetTableAndDetailsShowTheChartsTexts()
+void ChartWindowTest::planetTableAndDetailsShowTheChartsTexts()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
+        ChartWindow window(platform);
     const ChartResult chart = SydneyChart();
-    window.ShowChart(chart);
+    window.showChart(chart);
 
     for (int body = 0; body < kBodyCount; ++body)
         QCOMPARE(Label(window, QStringLiteral("planet_%1").arg(body))->text(),
@@ -268,27 +271,25 @@ void FrmDisplayTest::planetTableAndDetailsShowTheChartsTexts()
     QCOMPARE(Label(window, QStringLiteral("lblCountry"))->text(), QStringLiteral("Australia"));
 }
 
-void FrmDisplayTest::signCellsListTheirBodiesOnePerLine()
+void ChartWindowTest::signCellsListTheirBodiesOnePerLine()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(SydneyChart());
     QCOMPARE(Label(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nVenus"));
     QCOMPARE(Label(window, QStringLiteral("lblLeo"))->text(), QStringLiteral("\nMars\nJupiter (R) \nSaturn (R) \nRahu"));
     QCOMPARE(Label(window, QStringLiteral("lblSagattarius"))->text(), QStringLiteral("\nSun\nMercury\nAsc"));
     QCOMPARE(Label(window, QStringLiteral("lblAries"))->text(), QString());
 
-    window.ShowChart(DelhiChart());
+    window.showChart(DelhiChart());
     QCOMPARE(Label(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nMercury (R) \nSaturn (R) "));
     QCOMPARE(Label(window, QStringLiteral("lblAries"))->text(), QStringLiteral("\nKetu"));
     QCOMPARE(Label(window, QStringLiteral("lblLeo"))->text(), QString());
 }
 
-void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
+void ChartWindowTest::markerShowsBlOnItsLineInsideItsCell()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(SydneyChart());
     const QLabel* capricorn = Label(window, QStringLiteral("lblArudha_9"));
     const QLabel* leo = Label(window, QStringLiteral("lblArudha_4"));
     const QLabel* aries = Label(window, QStringLiteral("lblArudha_0"));
@@ -312,7 +313,7 @@ void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
     for (int i = 0; i < 14; ++i)
         crowded.markerCellText[11] += "\r\n";
     crowded.markerCellText[11] += "BL";
-    window.ShowChart(crowded);
+    window.showChart(crowded);
     QLabel* pisces = Label(window, QStringLiteral("lblArudha_11"));
     QCOMPARE(pisces->text().count(QLatin1Char('\n')), 14);
     const QRect aquariusCell = Label(window, QStringLiteral("lblAquarius"))->geometry();
@@ -322,11 +323,10 @@ void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
              qPrintable(QStringLiteral("%1 … %2 of %3").arg(crowdedFirst).arg(crowdedLast).arg(pisces->height())));
 }
 
-void FrmDisplayTest::cellTextsFitTheirCells()
+void ChartWindowTest::cellTextsFitTheirCells()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(SydneyChart());
     const QLabel* leo = Label(window, QStringLiteral("lblLeo"));
     const QLabel* capricorn = Label(window, QStringLiteral("lblCapricorn"));
     QVERIFY(TextFits(*leo));
@@ -337,22 +337,21 @@ void FrmDisplayTest::cellTextsFitTheirCells()
     crowded.signCellText[4] = "\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) ";
     crowded.signCellText[9] =
         "\r\nSun\r\nMoon\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) \r\nRahu\r\nAsc";
-    window.ShowChart(crowded);
+    window.showChart(crowded);
     QVERIFY(TextFits(*leo));
     QVERIFY(TextFits(*capricorn));
     QVERIFY(capricorn->font().pointSizeF() < 8.0);
 
     // A name typed at length is shrunk into its field as well.
     crowded.nameText = "Annabel Theodora Example-Longname of Somewhere";
-    window.ShowChart(crowded);
+    window.showChart(crowded);
     QVERIFY(TextFits(*Label(window, QStringLiteral("lblName"))));
 }
 
-void FrmDisplayTest::detailsTabShowsTheBhavaLagnaRow()
+void ChartWindowTest::detailsTabShowsTheBhavaLagnaRow()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(SydneyChart());
     const std::array<std::pair<const char*, SignColumn>, 28> fields{{
         {"lblArudhaLagnaPresentInSign", SignColumn::EnglishName},
         {"lblVedicName", SignColumn::VedicName},
@@ -395,20 +394,19 @@ void FrmDisplayTest::detailsTabShowsTheBhavaLagnaRow()
     // The real table's longest values still fit their fields.
     ChartResult aries = DelhiChart();
     aries.bhavaLagnaDetails = SignDetails(4);
-    window.ShowChart(aries);
+    window.showChart(aries);
     for (const auto& [name, column] : fields)
         if (const QLabel* label = Label(window, QString::fromLatin1(name)))
             QVERIFY2(TextFits(*label), name);
 }
 
-void FrmDisplayTest::secondChartLeavesNoTraceOfTheFirst()
+void ChartWindowTest::secondChartLeavesNoTraceOfTheFirst()
 {
-    test::FakePlatform platform;
-    frmDisplay reused;
-    reused.ShowChart(SydneyChart());
-    reused.ShowChart(DelhiChart());
-    frmDisplay fresh;
-    fresh.ShowChart(DelhiChart());
+        ChartWindow reused(platform);
+    reused.showChart(SydneyChart());
+    reused.showChart(DelhiChart());
+    ChartWindow fresh(platform);
+    fresh.showChart(DelhiChart());
 
     const QMap<QString, QString> expected = Contents(fresh);
     const QMap<QString, QString> actual = Contents(reused);
@@ -419,29 +417,27 @@ void FrmDisplayTest::secondChartLeavesNoTraceOfTheFirst()
         QVERIFY2(!text.contains(QLatin1String("Sydney")) && !text.contains(QLatin1String("Ann")), qPrintable(text));
 }
 
-void FrmDisplayTest::showingAChartSelectsTheFirstTab()
+void ChartWindowTest::showingAChartSelectsTheFirstTab()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
+        ChartWindow window(platform);
     auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
-    window.ShowChart(SydneyChart());
+    window.showChart(SydneyChart());
     QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void FrmDisplayTest::predictionBoxesEmptyTheClipboard_data()
+void ChartWindowTest::predictionBoxesEmptyTheClipboard_data()
 {
     QTest::addColumn<QString>("box");
     for (const char* box : {"txtLooks", "txtNature", "txtCareerAndFinance", "txtLoveAndDomesticLife", "txtHealth"})
         QTest::newRow(box) << QString::fromLatin1(box);
 }
 
-void FrmDisplayTest::predictionBoxesEmptyTheClipboard()
+void ChartWindowTest::predictionBoxesEmptyTheClipboard()
 {
     QFETCH(QString, box);
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(SydneyChart());
     QVERIFY(platform.clipboardClears > 0); // writing the texts changes every box
     auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
@@ -486,13 +482,12 @@ void FrmDisplayTest::predictionBoxesEmptyTheClipboard()
     QCOMPARE(platform.clipboardClears, 0);
 }
 
-void FrmDisplayTest::linkLabelsOpenTheForumHomePage()
+void ChartWindowTest::linkLabelsOpenTheForumHomePage()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
+        ChartWindow window(platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QUrl home = HomePageUrl();
+    const QUrl home = webPageUrl(WebPage::Home);
     QVERIFY(home.isValid());
     QCOMPARE(home.scheme(), QStringLiteral("https"));
 
@@ -501,17 +496,17 @@ void FrmDisplayTest::linkLabelsOpenTheForumHomePage()
         QVERIFY2(link->text().contains(home.host()), name);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
-        platform.openedUrls.clear();
+        platform.urls.clear();
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(platform.openedUrls, QList<QUrl>{home});
+        QCOMPARE(platform.urls, QList<QUrl>{home});
 
         // A press that is released elsewhere is no click.
-        platform.openedUrls.clear();
+        platform.urls.clear();
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, link->height() + 20));
-        QVERIFY(platform.openedUrls.isEmpty());
+        QVERIFY(platform.urls.isEmpty());
     }
 }
 
-QTEST_MAIN(FrmDisplayTest)
-#include "frm_display_test.moc"
+QTEST_MAIN(ChartWindowTest)
+#include "chart_window_test.moc"

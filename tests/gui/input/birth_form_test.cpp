@@ -2,9 +2,9 @@
 // messages and focus, the lookup and its web address, the menus and links, hiding and closing.
 #include "support/FormControls.h"
 #include "support/FakePlatform.h"
-#include "gui/common/modHelp.h"
+#include "gui/common/WebPages.h"
 #include "gui/input/PlaceSearch.h"
-#include "gui/input/frmMain.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -24,7 +24,6 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
 using tarameru::testing::Child;
 using tarameru::testing::PickEntry;
 
@@ -50,8 +49,7 @@ class InputFormTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
-    std::unique_ptr<frmMain> form;
+    std::unique_ptr<BirthForm> form;
 
     void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
     void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
@@ -69,14 +67,12 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<BirthData>();
-        installed = std::make_unique<ScopedPlatform>(platform);
     }
-    void cleanupTestCase() { installed.reset(); }
 
     void init()
     {
-        platform = FakePlatform{};
-        form = std::make_unique<frmMain>();
+        platform.reset();
+        form = std::make_unique<BirthForm>(platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -304,7 +300,7 @@ private slots:
         Pick("cboYear", year);
         // The focus starts in a list; checks that name no box leave it there.
         Child(*form, "cboYear")->setFocus();
-        QSignalSpy charts(form.get(), &frmMain::chartRequested);
+        QSignalSpy charts(form.get(), &BirthForm::chartRequested);
 
         Child<QPushButton>(*form, "cmdRashi")->click();
 
@@ -328,7 +324,7 @@ private slots:
         auto* mnuRashi = form->findChild<QAction*>(QStringLiteral("mnuRashi"));
         QVERIFY(mnuRashi);
         QCOMPARE(mnuRashi->text(), QStringLiteral("Get My Bhava Lagna"));
-        QSignalSpy charts(form.get(), &frmMain::chartRequested);
+        QSignalSpy charts(form.get(), &BirthForm::chartRequested);
 
         mnuRashi->trigger();
         QCOMPARE(platform.messages.size(), 1);
@@ -444,8 +440,8 @@ private slots:
             const char* action;
             QUrl page;
         };
-        for (const Entry& entry : {Entry{"mnuOnline", OnlineHelpPageUrl()}, Entry{"mnuVisit", HomePageUrl()},
-                                   Entry{"mnuUpdate", DownloadPageUrl()}}) {
+        for (const Entry& entry : {Entry{"mnuOnline", webPageUrl(WebPage::OnlineHelp)}, Entry{"mnuVisit", webPageUrl(WebPage::Home)},
+                                   Entry{"mnuUpdate", webPageUrl(WebPage::Download)}}) {
             platform.urls.clear();
             auto* action = form->findChild<QAction*>(QString::fromLatin1(entry.action));
             QVERIFY2(action, entry.action);
@@ -456,8 +452,8 @@ private slots:
             const char* label;
             QUrl page;
         };
-        for (const Link& link : {Link{"lblCobrand", CoBrandingPageUrl()}, Link{"lblFullBrand", FullBrandingPageUrl()},
-                                 Link{"Label61", HomePageUrl()}}) {
+        for (const Link& link : {Link{"lblCobrand", webPageUrl(WebPage::CoBranding)}, Link{"lblFullBrand", webPageUrl(WebPage::FullBranding)},
+                                 Link{"Label61", webPageUrl(WebPage::Home)}}) {
             platform.urls.clear();
             auto* label = Child<QLabel>(*form, link.label);
             QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
@@ -491,19 +487,19 @@ private slots:
         Pick("cboMonth", QStringLiteral("November"));
         Pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
         Child<QRadioButton>(*form, "optLat_1")->setChecked(true);
-        const FormEntries before = form->Entries();
+        const FormEntries before = form->entries();
         form->hide();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(QString::fromStdString(form->Entries().latMinutes), QString::fromStdString(before.latMinutes));
-        QCOMPARE(form->Entries().monthPosition, 10);
+        QCOMPARE(QString::fromStdString(form->entries().latMinutes), QString::fromStdString(before.latMinutes));
+        QCOMPARE(form->entries().monthPosition, 10);
         QCOMPARE(Child<QComboBox>(*form, "cmbTimeZone")->currentIndex(), 34);
-        QVERIFY(form->Selections().latSouth);
+        QVERIFY(form->selections().latSouth);
     }
 
     void closingOrExitSaysTheFormWasClosed()
     {
-        QSignalSpy closed(form.get(), &frmMain::closed);
+        QSignalSpy closed(form.get(), &BirthForm::closed);
         form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(closed.size(), 1);
         QVERIFY(!form->isVisible());
@@ -518,4 +514,4 @@ private slots:
 };
 
 QTEST_MAIN(InputFormTest)
-#include "input_form_test.moc"
+#include "birth_form_test.moc"
