@@ -60,7 +60,7 @@ private:
 };
 
 template <typename T>
-T* Control(QWidget& form, const char* name)
+T* findControl(QWidget& form, const char* name)
 {
     T* control = form.findChild<T*>(QString::fromLatin1(name));
     if (!control) {
@@ -71,24 +71,24 @@ T* Control(QWidget& form, const char* name)
 }
 
 // Sydney, 1 January 1980, 07:05 Australian Eastern Standard Time with daylight saving.
-void FillForm(BirthForm& form)
+void fillForm(BirthForm& form)
 {
-    Control<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
-    Control<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
-    Control<QComboBox>(form, "cboHH")->setCurrentText(QStringLiteral("7"));
-    Control<QComboBox>(form, "cboMM")->setCurrentText(QStringLiteral("5"));
-    Control<QLineEdit>(form, "txtMCity")->setText(QStringLiteral("Sydney"));
-    Control<QLineEdit>(form, "txtMState")->setText(QStringLiteral("New South Wales"));
-    Control<QLineEdit>(form, "txtMCountry")->setText(QStringLiteral("Australia"));
-    Control<QAbstractButton>(form, "chkDST")->setChecked(true);
-    Control<QComboBox>(form, "cmbTimeZone")
+    findControl<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
+    findControl<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
+    findControl<QComboBox>(form, "cboHH")->setCurrentText(QStringLiteral("7"));
+    findControl<QComboBox>(form, "cboMM")->setCurrentText(QStringLiteral("5"));
+    findControl<QLineEdit>(form, "txtMCity")->setText(QStringLiteral("Sydney"));
+    findControl<QLineEdit>(form, "txtMState")->setText(QStringLiteral("New South Wales"));
+    findControl<QLineEdit>(form, "txtMCountry")->setText(QStringLiteral("Australia"));
+    findControl<QAbstractButton>(form, "chkDST")->setChecked(true);
+    findControl<QComboBox>(form, "cmbTimeZone")
         ->setCurrentText(QStringLiteral("Australian Eastern Standard Time,AEST,+10.0"));
-    Control<QLineEdit>(form, "txtLatD")->setText(QStringLiteral("33"));
-    Control<QLineEdit>(form, "txtLatM")->setText(QStringLiteral("52"));
-    Control<QAbstractButton>(form, "optLat_1")->setChecked(true);
-    Control<QLineEdit>(form, "txtLonD")->setText(QStringLiteral("151"));
-    Control<QLineEdit>(form, "txtLonM")->setText(QStringLiteral("12"));
-    Control<QAbstractButton>(form, "optLong_0")->setChecked(true);
+    findControl<QLineEdit>(form, "txtLatD")->setText(QStringLiteral("33"));
+    findControl<QLineEdit>(form, "txtLatM")->setText(QStringLiteral("52"));
+    findControl<QAbstractButton>(form, "optLat_1")->setChecked(true);
+    findControl<QLineEdit>(form, "txtLonD")->setText(QStringLiteral("151"));
+    findControl<QLineEdit>(form, "txtLonM")->setText(QStringLiteral("12"));
+    findControl<QAbstractButton>(form, "optLong_0")->setChecked(true);
 }
 
 class CalculateRuns final : public QObject {
@@ -99,7 +99,7 @@ public:
     {
     }
 
-    void Next()
+    void nextRun()
     {
         if (left-- == 0) {
             QCoreApplication::exit(0);
@@ -107,7 +107,7 @@ public:
         }
         BirthForm& form = *program.birthForm();
         clock.start();
-        Control<QPushButton>(form, "cmdRashi")->click();
+        findControl<QPushButton>(form, "cmdRashi")->click();
         ResultFrame* frame = program.frame();
         if (!frame || !frame->chartWindow()) {
             std::fprintf(stderr, "startup_probe: no frame after the calculate command\n");
@@ -118,8 +118,8 @@ public:
             std::printf("%.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
             // Back, and the next press once the form is on screen again.
-            Control<QPushButton>(*frame, "cmdBack")->click();
-            watch = std::make_unique<FirstPaint>(*program.birthForm(), [this] { Next(); });
+            findControl<QPushButton>(*frame, "cmdBack")->click();
+            watch = std::make_unique<FirstPaint>(*program.birthForm(), [this] { nextRun(); });
         });
     }
 
@@ -156,8 +156,8 @@ int main(int argc, char* argv[])
 
     CalculateRuns runs(program, std::atoi(argv[2]));
     FirstPaint painted(form, [&] {
-        FillForm(form);
-        runs.Next();
+        fillForm(form);
+        runs.nextRun();
     });
     return QApplication::exec();
 }

@@ -36,7 +36,7 @@
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
 
-using tarameru::testing::RunUntilQuit;
+using tarameru::testing::runUntilQuit;
 
 namespace {
 
@@ -52,12 +52,12 @@ private:
     bool free;
 };
 
-QString StoredKey()
+QString storedKey()
 {
     return QStringLiteral("Settings/") + scramble(QStringLiteral("Duration"));
 }
 
-BirthForm* VisibleInputForm()
+BirthForm* visibleBirthForm()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* form = qobject_cast<BirthForm*>(window); form && form->isVisible())
@@ -66,7 +66,7 @@ BirthForm* VisibleInputForm()
     return nullptr;
 }
 
-int HoldLock(int argc, char* argv[])
+int holdLock(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     LockFileInstanceGuard guard(QString::fromLocal8Bit(argv[2]));
@@ -140,7 +140,7 @@ private slots:
         QFETCH(bool, storesToday);
         QFETCH(bool, opensDownload);
         if (stored.isValid())
-            platform.settings.insert(StoredKey(), stored);
+            platform.settings.insert(storedKey(), stored);
         platform.answers = {MessageAnswer(answer)};
 
         showUpdatePrompt(platform);
@@ -155,11 +155,11 @@ private slots:
         } else {
             QVERIFY(platform.messages.isEmpty());
         }
-        QCOMPARE(platform.settings.keys(), QStringList{StoredKey()});
+        QCOMPARE(platform.settings.keys(), QStringList{storedKey()});
         if (storesToday) {
-            QCOMPARE(platform.settings.value(StoredKey()).toString(), scramble(QStringLiteral("3/15/2024")));
+            QCOMPARE(platform.settings.value(storedKey()).toString(), scramble(QStringLiteral("3/15/2024")));
         } else {
-            QCOMPARE(platform.settings.value(StoredKey()), stored);
+            QCOMPARE(platform.settings.value(storedKey()), stored);
             QCOMPARE(platform.settingWrites, 0);
         }
         QCOMPARE(platform.urls, opensDownload ? QList<QUrl>{webPageUrl(WebPage::Download)} : QList<QUrl>{});
@@ -279,14 +279,14 @@ private slots:
         // No update prompt ran, no setting was written, no window came up.
         QCOMPARE(platform.settingWrites, 0);
         QVERIFY(program.birthForm() == nullptr);
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void startRunsTheUpdatePromptThenShowsTheForm()
     {
-        platform.settings.insert(StoredKey(), scramble(shortDateText(platform.fixedToday.addDays(-30))));
+        platform.settings.insert(storedKey(), scramble(shortDateText(platform.fixedToday.addDays(-30))));
         bool formUpWhilePrompting = true;
-        platform.onMessage = [&](const FakePlatform::Message&) { formUpWhilePrompting = VisibleInputForm() != nullptr; };
+        platform.onMessage = [&](const FakePlatform::Message&) { formUpWhilePrompting = visibleBirthForm() != nullptr; };
         FixedGuard free(true);
         Application program(platform, free, QLocale(QLocale::English));
         QVERIFY(program.start());
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(platform.messages.front().text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!formUpWhilePrompting);
         QVERIFY(program.birthForm() != nullptr);
-        QCOMPARE(VisibleInputForm(), program.birthForm());
+        QCOMPARE(visibleBirthForm(), program.birthForm());
         QVERIFY(QTest::qWaitForWindowExposed(program.birthForm()));
         program.birthForm()->hide();
     }
@@ -306,9 +306,9 @@ private slots:
         QVERIFY(program.start());
         QWidget other; // any other window is closed too
         other.show();
-        QVERIFY(RunUntilQuit([&] { program.birthForm()->close(); }));
+        QVERIFY(runUntilQuit([&] { program.birthForm()->close(); }));
         QVERIFY(!other.isVisible());
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void fileExitEndsTheApplication()
@@ -318,8 +318,8 @@ private slots:
         QVERIFY(program.start());
         auto* exit = program.birthForm()->findChild<QAction*>(QStringLiteral("mnuExit"));
         QVERIFY(exit);
-        QVERIFY(RunUntilQuit([&] { exit->trigger(); }));
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(runUntilQuit([&] { exit->trigger(); }));
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void secondProcessIsRefusedWhileTheFirstRuns()
@@ -369,7 +369,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0)
-        return HoldLock(argc, argv);
+        return holdLock(argc, argv);
     QApplication application(argc, argv);
     AppTest test;
     return QTest::qExec(&test, argc, argv);

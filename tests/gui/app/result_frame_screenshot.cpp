@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     if (!program.start() || !QTest::qWaitForWindowExposed(program.birthForm()))
         return 1;
 
-    const QString failed = testing::TypeBirth(*program.birthForm(), testing::SydneyBirth());
+    const QString failed = testing::typeBirth(*program.birthForm(), testing::sydneyBirth());
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "result_frame_screenshot: %s did not take its value\n", qPrintable(failed));
         return 1;

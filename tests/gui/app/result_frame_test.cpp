@@ -37,7 +37,7 @@ using namespace tarameru;
 using tarameru::testing::FakePlatform;
 using namespace tarameru::testing;
 
-using tarameru::testing::RunUntilQuit;
+using tarameru::testing::runUntilQuit;
 
 namespace {
 
@@ -51,7 +51,7 @@ constexpr std::array<const char*, kSignCount> kCellNames{
     "lblLibra", "lblScorpio", "lblSagattarius", "lblCapricorn", "lblAquarius", "lblPisces"};
 
 template <typename T = QWidget>
-T* Child(const QObject& parent, const QString& name)
+T* childNamed(const QObject& parent, const QString& name)
 {
     T* child = parent.findChild<T*>(name);
     if (!child)
@@ -60,27 +60,27 @@ T* Child(const QObject& parent, const QString& name)
 }
 
 template <typename T = QWidget>
-T* Child(const QObject& parent, const char* name)
+T* childNamed(const QObject& parent, const char* name)
 {
-    return Child<T>(parent, QString::fromLatin1(name));
+    return childNamed<T>(parent, QString::fromLatin1(name));
 }
 
-QString Shown(const std::string& text)
+QString shownText(const std::string& text)
 {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString LabelText(const QObject& window, const QString& name)
+QString labelText(const QObject& window, const QString& name)
 {
-    return Child<QLabel>(window, name)->text();
+    return childNamed<QLabel>(window, name)->text();
 }
 
-QString LabelText(const QObject& window, const char* name)
+QString labelText(const QObject& window, const char* name)
 {
-    return LabelText(window, QString::fromLatin1(name));
+    return labelText(window, QString::fromLatin1(name));
 }
 
-bool AnyWindowVisible()
+bool anyWindowVisible()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -99,21 +99,21 @@ private:
     FreeGuard guard;
     std::unique_ptr<Application> program;
 
-    BirthForm& Form() const { return *program->birthForm(); }
+    BirthForm& birthForm() const { return *program->birthForm(); }
 
-    void Type(const TypedBirth& typed) { QCOMPARE(TypeBirth(Form(), typed), QString()); }
+    void Type(const TypedBirth& typed) { QCOMPARE(typeBirth(birthForm(), typed), QString()); }
 
-    void PressCalculate() { QTest::mouseClick(Child<QPushButton>(Form(), "cmdRashi"), Qt::LeftButton); }
+    void PressCalculate() { QTest::mouseClick(childNamed<QPushButton>(birthForm(), "cmdRashi"), Qt::LeftButton); }
 
     // Every value the form shows, by control name.
-    QStringList FormValues() const
+    QStringList formValues() const
     {
         QStringList values;
-        for (const QLineEdit* box : Form().findChildren<QLineEdit*>())
+        for (const QLineEdit* box : birthForm().findChildren<QLineEdit*>())
             values << box->objectName() + QLatin1Char('=') + box->text();
-        for (const QComboBox* list : Form().findChildren<QComboBox*>())
+        for (const QComboBox* list : birthForm().findChildren<QComboBox*>())
             values << list->objectName() + QLatin1Char('=') + list->currentText();
-        for (const QAbstractButton* option : Form().findChildren<QAbstractButton*>()) {
+        for (const QAbstractButton* option : birthForm().findChildren<QAbstractButton*>()) {
             if (option->isCheckable())
                 values << option->objectName() + QLatin1Char('=') + QString::number(option->isChecked());
         }
@@ -123,51 +123,51 @@ private:
 
     // The frame is up, alone with its one result window, and that window shows `chart` and
     // nothing else.
-    void VerifyShows(const ChartResult& chart)
+    void verifyShows(const ChartResult& chart)
     {
         ResultFrame* frame = program->frame();
         QVERIFY(frame);
         QVERIFY(frame->isVisible());
-        QVERIFY(!Form().isVisible());
+        QVERIFY(!birthForm().isVisible());
         QCOMPARE(frame->windowTitle(), QStringLiteral("Tarameru v1.15"));
-        auto* area = Child<QMdiArea>(*frame, "mdiArea");
+        auto* area = childNamed<QMdiArea>(*frame, "mdiArea");
         QCOMPARE(area->subWindowList().size(), 1);
         ChartWindow* display = frame->chartWindow();
         QVERIFY(display);
         QCOMPARE(area->subWindowList().front()->widget(), display);
         QCOMPARE(display->windowTitle(), QStringLiteral("Divitional chart"));
-        QCOMPARE(Child<QTabWidget>(*display, "SSTab1")->currentIndex(), 0);
+        QCOMPARE(childNamed<QTabWidget>(*display, "SSTab1")->currentIndex(), 0);
 
         for (int body = 0; body < kBodyCount; ++body)
-            QCOMPARE(LabelText(*display, QStringLiteral("planet_%1").arg(body)),
+            QCOMPARE(labelText(*display, QStringLiteral("planet_%1").arg(body)),
                      QString::fromStdString(chart.bodyText[static_cast<std::size_t>(body)]));
         for (int sign = 0; sign < kSignCount; ++sign) {
             const auto k = static_cast<std::size_t>(sign);
-            QCOMPARE(LabelText(*display, kCellNames[k]), Shown(chart.signCellText[k]));
-            QCOMPARE(LabelText(*display, QStringLiteral("lblArudha_%1").arg(sign)), Shown(chart.markerCellText[k]));
+            QCOMPARE(labelText(*display, kCellNames[k]), shownText(chart.signCellText[k]));
+            QCOMPARE(labelText(*display, QStringLiteral("lblArudha_%1").arg(sign)), shownText(chart.markerCellText[k]));
         }
-        QCOMPARE(LabelText(*display, "lblName"), QString::fromStdString(chart.nameText));
-        QCOMPARE(LabelText(*display, "lblDOB"), QString::fromStdString(chart.dobText));
-        QCOMPARE(LabelText(*display, "lblTOB"), QString::fromStdString(chart.tobText));
-        QCOMPARE(LabelText(*display, "lblLatitude"), QString::fromStdString(chart.latitudeText));
-        QCOMPARE(LabelText(*display, "lblLongitude"), QString::fromStdString(chart.longitudeText));
-        QCOMPARE(LabelText(*display, "lblCity"), QString::fromStdString(chart.cityText));
-        QCOMPARE(LabelText(*display, "lblState"), QString::fromStdString(chart.stateText));
-        QCOMPARE(LabelText(*display, "lblCountry"), QString::fromStdString(chart.countryText));
+        QCOMPARE(labelText(*display, "lblName"), QString::fromStdString(chart.nameText));
+        QCOMPARE(labelText(*display, "lblDOB"), QString::fromStdString(chart.dobText));
+        QCOMPARE(labelText(*display, "lblTOB"), QString::fromStdString(chart.tobText));
+        QCOMPARE(labelText(*display, "lblLatitude"), QString::fromStdString(chart.latitudeText));
+        QCOMPARE(labelText(*display, "lblLongitude"), QString::fromStdString(chart.longitudeText));
+        QCOMPARE(labelText(*display, "lblCity"), QString::fromStdString(chart.cityText));
+        QCOMPARE(labelText(*display, "lblState"), QString::fromStdString(chart.stateText));
+        QCOMPARE(labelText(*display, "lblCountry"), QString::fromStdString(chart.countryText));
 
         const auto& row = chart.bhavaLagnaDetails;
         const auto column = [&](SignColumn c) { return QString::fromStdString(row[static_cast<std::size_t>(c)]); };
-        QCOMPARE(LabelText(*display, "lblArudhaLagnaPresentInSign"), column(SignColumn::EnglishName));
-        QCOMPARE(LabelText(*display, "lblEnglishName"), column(SignColumn::EnglishName));
-        QCOMPARE(LabelText(*display, "lblVedicName"), column(SignColumn::VedicName));
-        QCOMPARE(LabelText(*display, "lblRullingPlanet"), column(SignColumn::RulingPlanet));
-        QCOMPARE(LabelText(*display, "lblNotCompatibleWith"), column(SignColumn::NotCompatibleWith));
-        QCOMPARE(Child<QPlainTextEdit>(*display, "txtLooks")->toPlainText(), column(SignColumn::Looks));
-        QCOMPARE(Child<QPlainTextEdit>(*display, "txtHealth")->toPlainText(), column(SignColumn::Health));
+        QCOMPARE(labelText(*display, "lblArudhaLagnaPresentInSign"), column(SignColumn::EnglishName));
+        QCOMPARE(labelText(*display, "lblEnglishName"), column(SignColumn::EnglishName));
+        QCOMPARE(labelText(*display, "lblVedicName"), column(SignColumn::VedicName));
+        QCOMPARE(labelText(*display, "lblRullingPlanet"), column(SignColumn::RulingPlanet));
+        QCOMPARE(labelText(*display, "lblNotCompatibleWith"), column(SignColumn::NotCompatibleWith));
+        QCOMPARE(childNamed<QPlainTextEdit>(*display, "txtLooks")->toPlainText(), column(SignColumn::Looks));
+        QCOMPARE(childNamed<QPlainTextEdit>(*display, "txtHealth")->toPlainText(), column(SignColumn::Health));
     }
 
     // The frame goes: hidden at once, destroyed once the click that asked for it has been handled.
-    static void VerifyDestroyed(const QPointer<ResultFrame>& frame, const QPointer<ChartWindow>& display)
+    static void verifyDestroyed(const QPointer<ResultFrame>& frame, const QPointer<ChartWindow>& display)
     {
         QTRY_VERIFY(frame.isNull());
         QVERIFY(display.isNull());
@@ -195,14 +195,14 @@ private slots:
 
     void typedBirthShowsItsChart()
     {
-        const TypedBirth typed = SouthernBirth();
+        const TypedBirth typed = southernBirth();
         Type(typed);
-        QCOMPARE(Form().readBirthData()->name, typed.birth.name); // the name box makes capitals
+        QCOMPARE(birthForm().readBirthData()->name, typed.birth.name); // the name box makes capitals
         PressCalculate();
         QVERIFY(platform.messages.isEmpty());
 
         const ChartResult expected = ComputeChart(typed.birth);
-        VerifyShows(expected);
+        verifyShows(expected);
         ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QVERIFY(frame.windowState().testFlag(Qt::WindowMaximized));
@@ -211,91 +211,91 @@ private slots:
         // retrograde names carry " (R) ", the Bhava Lagna's marker is on the fourth line of
         // Scorpio, behind three earlier markers, and nowhere else.
         const ChartWindow& display = *frame.chartWindow();
-        QCOMPARE(LabelText(display, "lblGemini"), QStringLiteral("\nJupiter (R) "));
-        QCOMPARE(LabelText(display, "lblCancer"), QStringLiteral("\nKetu"));
-        QCOMPARE(LabelText(display, "lblScorpio"), QStringLiteral("\nMars"));
-        QCOMPARE(LabelText(display, "lblSagattarius"), QStringLiteral("\nSun\nSaturn\nAsc"));
-        QCOMPARE(LabelText(display, "lblCapricorn"), QStringLiteral("\nMercury (R) \nVenus (R) \nRahu"));
-        QCOMPARE(LabelText(display, "lblArudha_7"), QStringLiteral("\n\n\nBL"));
+        QCOMPARE(labelText(display, "lblGemini"), QStringLiteral("\nJupiter (R) "));
+        QCOMPARE(labelText(display, "lblCancer"), QStringLiteral("\nKetu"));
+        QCOMPARE(labelText(display, "lblScorpio"), QStringLiteral("\nMars"));
+        QCOMPARE(labelText(display, "lblSagattarius"), QStringLiteral("\nSun\nSaturn\nAsc"));
+        QCOMPARE(labelText(display, "lblCapricorn"), QStringLiteral("\nMercury (R) \nVenus (R) \nRahu"));
+        QCOMPARE(labelText(display, "lblArudha_7"), QStringLiteral("\n\n\nBL"));
         for (int sign = 0; sign < kSignCount; ++sign) {
             if (sign != 7)
-                QVERIFY(!LabelText(display, QStringLiteral("lblArudha_%1").arg(sign)).contains(QStringLiteral("BL")));
+                QVERIFY(!labelText(display, QStringLiteral("lblArudha_%1").arg(sign)).contains(QStringLiteral("BL")));
         }
-        QCOMPARE(LabelText(display, "lblName"), QStringLiteral("ANA EXAMPLE"));
-        QCOMPARE(LabelText(display, "lblDOB"), QStringLiteral("January/1/1990"));
-        QCOMPARE(LabelText(display, "lblTOB"), QStringLiteral("7:5"));
-        QCOMPARE(LabelText(display, "lblLatitude"), QStringLiteral("33° 52' S"));
-        QCOMPARE(LabelText(display, "lblLongitude"), QStringLiteral("110° 0' W"));
-        QCOMPARE(LabelText(display, "lblCity"), QStringLiteral("Hanga Roa"));
+        QCOMPARE(labelText(display, "lblName"), QStringLiteral("ANA EXAMPLE"));
+        QCOMPARE(labelText(display, "lblDOB"), QStringLiteral("January/1/1990"));
+        QCOMPARE(labelText(display, "lblTOB"), QStringLiteral("7:5"));
+        QCOMPARE(labelText(display, "lblLatitude"), QStringLiteral("33° 52' S"));
+        QCOMPARE(labelText(display, "lblLongitude"), QStringLiteral("110° 0' W"));
+        QCOMPARE(labelText(display, "lblCity"), QStringLiteral("Hanga Roa"));
 
         // The details tab describes the Bhava Lagna's sign, Scorpio, not the ascendant's.
         QCOMPARE(expected.bodyText[Ascendant].substr(3, 3), std::string("Sag"));
         QCOMPARE(expected.bhavaLagnaSign, 7);
-        QCOMPARE(LabelText(display, "lblArudhaLagnaPresentInSign"), QStringLiteral("Scorpio"));
-        QCOMPARE(LabelText(display, "lblRullingPlanet"), QStringLiteral("Mars"));
+        QCOMPARE(labelText(display, "lblArudhaLagnaPresentInSign"), QStringLiteral("Scorpio"));
+        QCOMPARE(labelText(display, "lblRullingPlanet"), QStringLiteral("Mars"));
     }
 
     void failedCheckShowsNoChart()
     {
-        TypeInto(Child<QLineEdit>(Form(), "txtName"), QString());
+        typeInto(childNamed<QLineEdit>(birthForm(), "txtName"), QString());
         PressCalculate();
         QCOMPARE(platform.messages.size(), 1);
         QVERIFY(program->frame() == nullptr);
-        QVERIFY(Form().isVisible());
+        QVERIFY(birthForm().isVisible());
     }
 
     void backKeepsTheFormAndTheNextChartStartsAfresh()
     {
-        const TypedBirth first = SouthernBirth();
+        const TypedBirth first = southernBirth();
         Type(first);
-        const QStringList typedValues = FormValues();
+        const QStringList typedValues = formValues();
         PressCalculate();
         QPointer<ResultFrame> firstFrame = program->frame();
         QPointer<ChartWindow> firstDisplay = firstFrame->chartWindow();
         QVERIFY(QTest::qWaitForWindowExposed(firstFrame.data()));
 
-        QTest::mouseClick(Child<QPushButton>(*firstFrame, "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*firstFrame, "cmdBack"), Qt::LeftButton);
         QVERIFY(program->frame() == nullptr);
         QVERIFY(!firstFrame->isVisible());
-        QVERIFY(Form().isVisible());
-        QCOMPARE(FormValues(), typedValues);
-        VerifyDestroyed(firstFrame, firstDisplay);
+        QVERIFY(birthForm().isVisible());
+        QCOMPARE(formValues(), typedValues);
+        verifyDestroyed(firstFrame, firstDisplay);
 
         // The same values give the same chart again, in new windows.
         PressCalculate();
-        VerifyShows(ComputeChart(first.birth));
+        verifyShows(ComputeChart(first.birth));
 
         // File ▸ Back does what the button does; then other data leaves no trace of the first.
         QPointer<ResultFrame> secondFrame = program->frame();
         QPointer<ChartWindow> secondDisplay = secondFrame->chartWindow();
-        Child<QAction>(*secondFrame, "mnuBack")->trigger();
-        QVERIFY(Form().isVisible());
-        QCOMPARE(FormValues(), typedValues);
-        VerifyDestroyed(secondFrame, secondDisplay);
+        childNamed<QAction>(*secondFrame, "mnuBack")->trigger();
+        QVERIFY(birthForm().isVisible());
+        QCOMPARE(formValues(), typedValues);
+        verifyDestroyed(secondFrame, secondDisplay);
 
-        const TypedBirth other = DelhiBirth();
+        const TypedBirth other = delhiBirth();
         Type(other);
         PressCalculate();
         const ChartResult expected = ComputeChart(other.birth);
-        VerifyShows(expected);
-        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblDOB"), QStringLiteral("March/7/1975"));
-        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblLongitude"), QStringLiteral("77° 12' E"));
+        verifyShows(expected);
+        QCOMPARE(labelText(*program->frame()->chartWindow(), "lblDOB"), QStringLiteral("March/7/1975"));
+        QCOMPARE(labelText(*program->frame()->chartWindow(), "lblLongitude"), QStringLiteral("77° 12' E"));
         QVERIFY(expected.bhavaLagnaSign != 7);
-        QVERIFY(!LabelText(*program->frame()->chartWindow(), "lblArudha_7").contains(QStringLiteral("BL")));
+        QVERIFY(!labelText(*program->frame()->chartWindow(), "lblArudha_7").contains(QStringLiteral("BL")));
     }
 
     void closingTheResultWindowLeavesBackWorking()
     {
-        Type(SouthernBirth());
+        Type(southernBirth());
         PressCalculate();
         ResultFrame* frame = program->frame();
         QPointer<ChartWindow> display = frame->chartWindow();
-        Child<QMdiArea>(*frame, "mdiArea")->subWindowList().front()->close();
+        childNamed<QMdiArea>(*frame, "mdiArea")->subWindowList().front()->close();
         QTRY_VERIFY(display.isNull());
         QVERIFY(frame->chartWindow() == nullptr);
         QVERIFY(frame->isVisible());
-        Child<QPushButton>(*frame, "cmdBack")->click();
-        QVERIFY(Form().isVisible());
+        childNamed<QPushButton>(*frame, "cmdBack")->click();
+        QVERIFY(birthForm().isVisible());
     }
 
     void exitEndsTheApplication_data()
@@ -309,35 +309,35 @@ private slots:
     void exitEndsTheApplication()
     {
         QFETCH(QString, how);
-        Type(SouthernBirth());
+        Type(southernBirth());
         PressCalculate();
         ResultFrame* frame = program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const std::function<void()> exit = [&] {
             if (how == QLatin1String("cmdExit"))
-                QTest::mouseClick(Child<QPushButton>(*frame, "cmdExit"), Qt::LeftButton);
+                QTest::mouseClick(childNamed<QPushButton>(*frame, "cmdExit"), Qt::LeftButton);
             else if (how == QLatin1String("mnuExit"))
-                Child<QAction>(*frame, "mnuExit")->trigger();
+                childNamed<QAction>(*frame, "mnuExit")->trigger();
             else
                 frame->close();
         };
-        QVERIFY(RunUntilQuit(exit));
-        QVERIFY(!AnyWindowVisible());
-        QVERIFY(!Form().isVisible()); // the form does not come back
+        QVERIFY(runUntilQuit(exit));
+        QVERIFY(!anyWindowVisible());
+        QVERIFY(!birthForm().isVisible()); // the form does not come back
     }
 
     void resizingKeepsTheButtonsAtTheirDistances()
     {
-        Type(SouthernBirth());
+        Type(southernBirth());
         PressCalculate();
         ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         frame.showNormal();
-        auto* back = Child<QPushButton>(frame, "cmdBack");
-        auto* exit = Child<QPushButton>(frame, "cmdExit");
-        auto* bottom = Child<QWidget>(frame, "Picture1");
-        auto* top = Child<QWidget>(frame, "picTop");
-        QMdiSubWindow* child = Child<QMdiArea>(frame, "mdiArea")->subWindowList().front();
+        auto* back = childNamed<QPushButton>(frame, "cmdBack");
+        auto* exit = childNamed<QPushButton>(frame, "cmdExit");
+        auto* bottom = childNamed<QWidget>(frame, "Picture1");
+        auto* top = childNamed<QWidget>(frame, "picTop");
+        QMdiSubWindow* child = childNamed<QMdiArea>(frame, "mdiArea")->subWindowList().front();
         const QSize buttonSize(89, 27); // 1335 × 400 twips
         const int screenWidth = frame.screen()->geometry().width();
 
@@ -363,7 +363,7 @@ private slots:
 
     void helpMenuAndOfferOpenTheirPages()
     {
-        Type(SouthernBirth());
+        Type(southernBirth());
         PressCalculate();
         ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -374,29 +374,29 @@ private slots:
         for (const Entry& entry : {Entry{"mnuOnline", webPageUrl(WebPage::OnlineHelp)}, Entry{"mnuVisit", webPageUrl(WebPage::Home)},
                                    Entry{"mnuUpdate", webPageUrl(WebPage::Download)}}) {
             platform.urls.clear();
-            Child<QAction>(frame, entry.action)->trigger();
+            childNamed<QAction>(frame, entry.action)->trigger();
             QCOMPARE(platform.urls, QList<QUrl>{entry.page});
             // The input form's entry of the same name opens the same page.
             platform.urls.clear();
-            Child<QAction>(Form(), entry.action)->trigger();
+            childNamed<QAction>(birthForm(), entry.action)->trigger();
             QCOMPARE(platform.urls, QList<QUrl>{entry.page});
         }
-        Child<QAction>(frame, "mnuAbout")->trigger();
+        childNamed<QAction>(frame, "mnuAbout")->trigger();
         QCOMPARE(platform.dialogs, QStringList{QStringLiteral("frmAbout")});
 
-        auto* offer = Child<QLabel>(frame, "Label10");
-        QCOMPARE(offer->text(), LabelText(Form(), "lblFullBrand"));
+        auto* offer = childNamed<QLabel>(frame, "Label10");
+        QCOMPARE(offer->text(), labelText(birthForm(), "lblFullBrand"));
         QVERIFY(offer->isVisible());
-        QVERIFY(offer->geometry().right() < Child<QWidget>(frame, "cmdBack")->x());
+        QVERIFY(offer->geometry().right() < childNamed<QWidget>(frame, "cmdBack")->x());
         platform.urls.clear();
         QTest::mouseClick(offer, Qt::LeftButton, {}, offer->rect().center());
         QCOMPARE(platform.urls, QList<QUrl>{webPageUrl(WebPage::FullBranding)});
-        QCOMPARE(LabelText(frame, "Label2"), QStringLiteral("Tarameru"));
+        QCOMPARE(labelText(frame, "Label2"), QStringLiteral("Tarameru"));
     }
 
     void polarDayToldOnceThenShown()
     {
-        const TypedBirth typed = PolarBirth();
+        const TypedBirth typed = polarBirth();
         const ChartResult expected = ComputeChart(typed.birth);
         QVERIFY(expected.substitutedSunTimes[1]);
         bool frameUpDuringMessage = true;
@@ -412,8 +412,8 @@ private slots:
         QCOMPARE(told.icon, MessageIcon::Information);
         QCOMPARE(told.buttons, MessageButtons::Ok);
         QVERIFY(!frameUpDuringMessage);
-        VerifyShows(expected);
-        QCOMPARE(LabelText(*program->frame()->chartWindow(), "lblLatitude"), QStringLiteral("70° 0' N"));
+        verifyShows(expected);
+        QCOMPARE(labelText(*program->frame()->chartWindow(), "lblLatitude"), QStringLiteral("70° 0' N"));
     }
 };
 

@@ -19,7 +19,7 @@ using namespace tarameru;
 namespace {
 
 // Sydney, 1 January 1980, 07:05:00 daylight-saving time (zone 10 h East of Greenwich).
-BirthData FixedBirth()
+BirthData fixedBirth()
 {
     BirthData birth;
     birth.name = "Ann Example";
@@ -44,7 +44,7 @@ BirthData FixedBirth()
     return birth;
 }
 
-bool Save(QWidget& window, const QString& path)
+bool savePicture(QWidget& window, const QString& path)
 {
     if (window.grab().save(path, "PNG"))
         return true;
@@ -65,14 +65,14 @@ int main(int argc, char* argv[])
 
     QtPlatform platform;
     ChartWindow window(platform);
-    window.showChart(ComputeChart(FixedBirth()));
+    window.showChart(ComputeChart(fixedBirth()));
     window.show();
     QApplication::processEvents();
 
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    if (!Save(window, arguments[1]))
+    if (!savePicture(window, arguments[1]))
         return 1;
     tabs->setCurrentIndex(1);
     QApplication::processEvents();
-    return Save(window, arguments[2]) ? 0 : 1;
+    return savePicture(window, arguments[2]) ? 0 : 1;
 }
