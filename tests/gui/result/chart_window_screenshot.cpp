@@ -1,6 +1,6 @@
 // Renders the result window for one fixed birth and saves its two tabs as PNG pictures.
 //
-//   display_screenshot <chart.png> <details.png>
+//   chart_window_screenshot <chart.png> <details.png>
 //
 // The chart is computed by ComputeChart from the birth below, exactly as the program computes it.
 // scripts/screenshots.sh builds this program and runs it on an X display under Xvfb.
@@ -48,7 +48,7 @@ bool savePicture(QWidget& window, const QString& path)
 {
     if (window.grab().save(path, "PNG"))
         return true;
-    std::fprintf(stderr, "display_screenshot: cannot write %s\n", qPrintable(path));
+    std::fprintf(stderr, "chart_window_screenshot: cannot write %s\n", qPrintable(path));
     return false;
 }
 
