@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
 #include "core/format/ChartText.h"
+#include "core/content/Languages.h"
 #include "core/input/TimeZones.h"
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,16 @@ int ParseZone(const std::string& text)
     return ZonePositionOfAbbreviation(text).value_or(-1);
 }
 
+// --lang: the language of the readable chart, by its code (en, hi). The JSON output is the same in
+// every language.
+std::string LanguageCodes()
+{
+    std::string codes;
+    for (const Language& language : Languages())
+        codes += (codes.empty() ? "" : ", ") + std::string(language.code);
+    return codes;
+}
+
 int Usage(const CLI::App& app, const std::string& message)
 {
     std::cerr << "tarameru-chart: " << message << "\n\n" << app.help();
@@ -72,6 +83,8 @@ int main(int argc, char** argv)
     app.add_option("--country", country, "birthplace country (shown only)");
     app.add_flag("--json", json, "print one JSON object instead of the readable chart");
     app.add_flag("--zones", zones, "list the time zones with their list positions");
+    std::string lang = "en";
+    app.add_option("--lang", lang, "language of the readable chart: " + LanguageCodes() + " (--json and --batch are the same in every language)");
     app.add_flag("--batch", batch, "read one JSON object per line on standard input, write one JSON line per chart");
     app.footer("Example:\n  tarameru-chart --name ASHA --date 1975-03-07 --time 14:05:09 --lat 28:38N --lon 77:12E --zone IST\n"
                "Exit status: 0 success, 1 input that fails a check (in --batch: some lines failed), 2 usage error.");
@@ -91,6 +104,10 @@ int main(int argc, char** argv)
         std::ios::sync_with_stdio(false);
         return cli::RunBatch(std::cin, std::cout) == 0 ? 0 : kExitBadInput;
     }
+
+    const Language* language = FindLanguage(lang);
+    if (language == nullptr)
+        return Usage(app, "--lang must be one of " + LanguageCodes());
 
     for (const auto& [value, option] : {std::pair{&name, "--name"}, {&date, "--date"}, {&time, "--time"},
                                         {&lat, "--lat"}, {&lon, "--lon"}, {&zone, "--zone"}}) {
@@ -137,6 +154,6 @@ int main(int argc, char** argv)
         std::cout << nlohmann::ordered_json::parse(text).dump(2) << "\n";
     }
     else
-        std::cout << cli::ChartToText(data, chart);
+        std::cout << cli::ChartToText(data, chart, *language);
     return 0;
 }

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,31 @@ TEST(TarameruChartTool, ComputesAChartAndReportsItsErrors)
     const auto [batchStatus, batchOut] = RunTool("--batch", std::string(kDelhiLine) + "\ngarbage\n");
     EXPECT_EQ(batchStatus, 1);
     EXPECT_EQ(std::count(batchOut.begin(), batchOut.end(), '\n'), 2);
+}
+
+TEST(TarameruChartTool, LangPrintsTheChartInHindiWithTheSameNumbers)
+{
+    const std::string chart = "--name ASHA --date 2000-01-01 --time 21:00:00 --lat 28:36N --lon 77:12E --zone IST";
+    const auto [englishStatus, english] = RunTool(chart);
+    const auto [status, hindi] = RunTool(chart + " --lang hi");
+    ASSERT_EQ(status, 0);
+    EXPECT_NE(hindi.find("भाव लग्न         12 कर्क 35"), std::string::npos) << hindi;
+    EXPECT_NE(hindi.find("राशि स्वामी"), std::string::npos);
+    EXPECT_EQ(hindi.find("Bhava"), std::string::npos);
+    // The same numbers in the same order; only the words around them differ.
+    const auto numbers = [](const std::string& text) {
+        static const std::regex digits("[0-9]+");
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), digits); it != std::sregex_iterator(); ++it)
+            found.push_back(it->str());
+        return found;
+    };
+    EXPECT_EQ(englishStatus, 0);
+    EXPECT_EQ(numbers(hindi), numbers(english));
+    EXPECT_EQ(RunTool(chart + " --lang en"), RunTool(chart));
+    // The JSON output is the same in every language.
+    EXPECT_EQ(RunTool(chart + " --json --lang hi"), RunTool(chart + " --json"));
+    EXPECT_EQ(RunTool(chart + " --lang xx").first, 2);
 }
 
 } // namespace

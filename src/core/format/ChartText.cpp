@@ -3,9 +3,12 @@
 #include "core/base/CalendarTime.h"
 #include "core/base/Notation.h"
 #include "core/content/SignTable.h"
+#include "core/format/ChartInLanguage.h"
 #include "core/input/TimeZones.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace tarameru::cli {
@@ -35,15 +38,58 @@ std::string JoinLines(std::string_view text, std::string_view separator)
     return out;
 }
 
+// The columns a text takes on a terminal: one per character, none for the combining vowel signs
+// and marks of Devanagari that are written over, under or inside the letter before them, nor for
+// the joiners.
+std::size_t DisplayWidth(std::string_view text)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool zeroWidth = (code >= 0x0900 && code <= 0x0902) || code == 0x093A || code == 0x093C ||
+                               (code >= 0x0941 && code <= 0x0948) || code == 0x094D ||
+                               (code >= 0x0951 && code <= 0x0957) || code == 0x0962 || code == 0x0963 ||
+                               code == 0x200C || code == 0x200D;
+        columns += zeroWidth ? 0 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 std::string Padded(std::string_view text, std::size_t width)
 {
     std::string out(text);
-    // The texts are ASCII but for the degree sign, which takes two bytes and one column.
-    std::size_t columns = 0;
-    for (const char ch : out)
-        columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t columns = DisplayWidth(text);
     if (columns < width)
         out.append(width - columns, ' ');
+    return out;
+}
+
+// The width of a column of captions: at least `least`, and one more than the widest caption.
+std::size_t ColumnWidth(std::size_t least, std::initializer_list<std::string_view> captions)
+{
+    std::size_t width = least;
+    for (const std::string_view caption : captions)
+        width = std::max(width, DisplayWidth(caption) + 1);
+    return width;
+}
+
+// `text` with %1 and %2 replaced by `first` and `second`.
+std::string Filled(std::string_view text, std::string_view first, std::string_view second = {})
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            out += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
     return out;
 }
 
@@ -57,49 +103,61 @@ std::string HourMinute(LocalTime t)
 
 } // namespace
 
-std::string ChartToText(const BirthData& birth, const ChartResult& chart)
+std::string ChartToText(const BirthData& birth, const ChartResult& englishChart, const Language& language)
 {
+    const ChartResult chart = InLanguage(englishChart, language);
+    const ChartWords& words = language.words();
+    const ReadableChartCaptions& c = words.captions;
+    // The captions of the left-hand column, and the values after them.
+    const std::size_t width = ColumnWidth(15, {c.name, c.born, c.place, c.clock, c.arudhas, c.sunrise, c.sunset,
+                                               c.note, c.dayCounted, c.sunAtSunrise, c.ghatiLagna, c.horaLagna,
+                                               c.bhavaLagna, c.bhavaLagnaIn});
+    const auto line = [width](std::string_view caption) { return Padded(caption, width); };
+
     std::string out;
-    out += "Name           " + chart.nameText + "\n";
-    out += "Born           " + chart.dobText + " " + chart.tobText + ":" + std::to_string(birth.second) + "\n";
-    out += "Place          " + chart.latitudeText + ", " + chart.longitudeText;
+    out += line(c.name) + chart.nameText + "\n";
+    out += line(c.born) + chart.dobText + " " + chart.tobText + ":" + std::to_string(birth.second) + "\n";
+    out += line(c.place) + chart.latitudeText + ", " + chart.longitudeText;
     const std::string place = JoinLines(chart.cityText + "\r\n" + chart.stateText + "\r\n" + chart.countryText, ", ");
     if (!place.empty())
         out += " (" + place + ")";
     out += "\n";
     const auto& zone = TimeZoneTable();
-    std::string zoneText = "zone pair " + std::to_string(birth.zoneHours) + " h " + std::to_string(birth.zoneMinutes) + " min";
+    std::string zoneText = Filled(c.zonePair, std::to_string(birth.zoneHours), std::to_string(birth.zoneMinutes));
     for (const auto& row : zone) {
         if (row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes) {
             zoneText = std::string(row.displayText);
             break;
         }
     }
-    out += "Clock          " + zoneText + (birth.dst ? ", daylight saving" : "") + "\n\n";
+    out += line(c.clock) + zoneText + std::string(birth.dst ? c.daylightSaving : "") + "\n\n";
 
-    out += "Positions\n";
+    out += std::string(c.positions) + "\n";
+    std::size_t captionWidth = 17;
+    for (const std::string_view caption : words.bodyCaptions)
+        captionWidth = std::max(captionWidth, DisplayWidth(caption) + 2);
     for (int body = 0; body < kBodyCount; ++body) {
         const auto i = static_cast<std::size_t>(body);
-        out += "  " + Padded(bodyCaptions[i], 17) + chart.bodyText[i];
+        out += "  " + Padded(words.bodyCaptions[i], captionWidth) + chart.bodyText[i];
         if (body >= Mercury && body <= Saturn && chart.retrograde[static_cast<std::size_t>(body - Mercury)])
-            out += "  retrograde";
+            out += "  " + std::string(c.retrograde);
         out += "\n";
     }
 
-    out += "\nChart\n";
-    const SignTable& table = LoadSignTable();
+    out += "\n" + std::string(c.chart) + "\n";
+    const std::string bhavaLagnaMark = "[" + std::string(words.bhavaLagnaMark) + "]";
     for (int sign = 0; sign < kSignCount; ++sign) {
         const auto i = static_cast<std::size_t>(sign);
-        std::string line = "  " + Padded(std::to_string(sign + 1) + " " + std::string(table.Cell(SignColumn::EnglishName, sign)), 17);
-        line += JoinLines(chart.signCellText[i], ", ");
-        if (chart.markerCellText[i].find("BL") != std::string::npos)
-            line += line.back() == ' ' ? "[BL]" : "  [BL]";
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + "\n";
+        std::string signLine = "  " + Padded(std::to_string(sign + 1) + " " + std::string(words.signNames[i]), 17);
+        signLine += JoinLines(chart.signCellText[i], ", ");
+        if (englishChart.markerCellText[i].find("BL") != std::string::npos)
+            signLine += signLine.back() == ' ' ? bhavaLagnaMark : "  " + bhavaLagnaMark;
+        while (!signLine.empty() && signLine.back() == ' ')
+            signLine.pop_back();
+        out += signLine + "\n";
     }
 
-    out += "\nArudhas        ";
+    out += "\n" + line(c.arudhas);
     for (int house = 0; house < 12; ++house) {
         if (house > 0)
             out += ' ';
@@ -107,56 +165,34 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
         out += ':';
         out += std::to_string(chart.arudhaSign[static_cast<std::size_t>(house)]);
     }
-    out += "   (house:sign number)\n";
+    out += "   " + std::string(c.houseSignNumber) + "\n";
 
-    out += "\nSunrise        ";
+    out += "\n" + line(c.sunrise);
     for (int day = 0; day < 3; ++day)
         out += std::string(day ? "   " : "") + HourMinute(chart.sunrise[static_cast<std::size_t>(day)]);
-    out += "\nSunset         ";
+    out += "\n" + line(c.sunset);
     for (int day = 0; day < 3; ++day)
         out += std::string(day ? "   " : "") + HourMinute(chart.sunset[static_cast<std::size_t>(day)]);
     out += "\n";
     if (chart.substitutedSunTimes[0] || chart.substitutedSunTimes[1] || chart.substitutedSunTimes[2])
-        out += "Note           the Sun does not rise or set here on one of these days; sunrise is taken as six hours before local noon\n";
-    out += "Day counted    from the sunrise of " + HourMinute(chart.referenceSunrise) + ", "
-           + std::to_string(chart.minutesFromSunrise) + " minutes before the birth\n";
-    out += "Sun at sunrise " + ShortPositionOf(chart.sunAtSunrise) + "\n\n";
+        out += line(c.note) + std::string(c.noSunrise) + "\n";
+    out += line(c.dayCounted) +
+           Filled(c.fromTheSunrise, HourMinute(chart.referenceSunrise), std::to_string(chart.minutesFromSunrise)) +
+           "\n";
+    out += line(c.sunAtSunrise) + PositionInWords(ShortPositionOf(chart.sunAtSunrise), words) + "\n\n";
 
-    out += "Ghati Lagna    " + chart.ghatiLagnaText + "\n";
-    out += "Hora Lagna     " + chart.horaLagnaText + "\n";
-    out += "Bhava Lagna    " + chart.bhavaLagnaText + "\n\n";
+    out += line(c.ghatiLagna) + chart.ghatiLagnaText + "\n";
+    out += line(c.horaLagna) + chart.horaLagnaText + "\n";
+    out += line(c.bhavaLagna) + chart.bhavaLagnaText + "\n\n";
 
-    out += "Bhava Lagna in " + chart.bhavaLagnaDetails[static_cast<std::size_t>(SignColumn::EnglishName)] + "\n";
-    static constexpr std::array<std::pair<SignColumn, const char*>, 26> kShown{{
-        {SignColumn::VedicName, "Vedic name"},
-        {SignColumn::RulingPlanet, "Ruling planet"},
-        {SignColumn::Symbol, "Symbol"},
-        {SignColumn::Nature, "Nature"},
-        {SignColumn::Colour, "Colour"},
-        {SignColumn::TypeOfSign, "Type of sign"},
-        {SignColumn::Gender, "Gender"},
-        {SignColumn::BestPeriodOfActivity, "Best period"},
-        {SignColumn::BarrenOrFruitful, "Barren/fruitful"},
-        {SignColumn::Caste, "Caste"},
-        {SignColumn::Position, "Position"},
-        {SignColumn::ConstituentCharacter, "Constituent"},
-        {SignColumn::LuckyDays, "Lucky days"},
-        {SignColumn::LuckyNumbers, "Lucky numbers"},
-        {SignColumn::BestDirection, "Best direction"},
-        {SignColumn::LuckyColours, "Lucky colours"},
-        {SignColumn::LuckyGemstone, "Lucky gemstone"},
-        {SignColumn::PartOfTheBody, "Part of the body"},
-        {SignColumn::Physique, "Physique"},
-        {SignColumn::CompatibleWith, "Compatible with"},
-        {SignColumn::NotCompatibleWith, "Not compatible"},
-        {SignColumn::Looks, "Looks"},
-        {SignColumn::NatureText, "Nature"},
-        {SignColumn::CareerAndFinance, "Career"},
-        {SignColumn::LoveAndDomesticLife, "Love, home"},
-        {SignColumn::Health, "Health"},
-    }};
-    for (const auto& [column, caption] : kShown)
-        out += "  " + Padded(caption, 18) + chart.bhavaLagnaDetails[static_cast<std::size_t>(column)] + "\n";
+    out += line(c.bhavaLagnaIn) + std::string(words.signNames[static_cast<std::size_t>(chart.bhavaLagnaSign)]) + "\n";
+    std::size_t detailWidth = 18;
+    for (const std::string_view caption : c.details)
+        detailWidth = std::max(detailWidth, DisplayWidth(caption) + 1);
+    for (std::size_t k = 0; k < kReadableDetailColumns.size(); ++k) {
+        out += "  " + Padded(c.details[k], detailWidth) +
+               chart.bhavaLagnaDetails[static_cast<std::size_t>(kReadableDetailColumns[k])] + "\n";
+    }
     return out;
 }
 
