@@ -11,8 +11,8 @@ namespace {
 // One line per language; a new language adds its catalogue, its sign table and chart words, and
 // a line here.
 constexpr std::array<Language, 2> kLanguages{{
-    {"en", "English", &LoadSignTable, &EnglishChartWords},
-    {"hi", "हिन्दी", &HindiSignTable, &HindiChartWords},
+    {"en", "English", &LoadSignTable, &EnglishChartWords, SignColumn::EnglishName},
+    {"hi", "हिन्दी", &HindiSignTable, &HindiChartWords, SignColumn::VedicName},
 }};
 
 } // namespace

@@ -16,6 +16,9 @@ struct Language {
     std::string_view nativeName; // the language's name in itself, as the language menu lists it
     const SignTable& (*signTable)();
     const ChartWords& (*words)();
+    // The column of the sign table that names the Bhava Lagna's sign ("Bhava Lagna Present In
+    // Sign"): the English name in English, the Vedic name (मेष) in Hindi.
+    SignColumn signNameColumn;
 };
 
 // Every language, English (the language the texts are written in) first.

@@ -185,7 +185,7 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
     out += line(c.horaLagna) + chart.horaLagnaText + "\n";
     out += line(c.bhavaLagna) + chart.bhavaLagnaText + "\n\n";
 
-    out += line(c.bhavaLagnaIn) + std::string(words.signNames[static_cast<std::size_t>(chart.bhavaLagnaSign)]) + "\n";
+    out += line(c.bhavaLagnaIn) + chart.bhavaLagnaDetails[static_cast<std::size_t>(language.signNameColumn)] + "\n";
     std::size_t detailWidth = 18;
     for (const std::string_view caption : c.details)
         detailWidth = std::max(detailWidth, DisplayWidth(caption) + 1);

@@ -5,6 +5,7 @@
 #include "gui/app/Translations.h"
 #include "gui/app/UpdatePrompt.h"
 #include "gui/common/Platform.h"
+#include "gui/common/WindowLanguage.h"
 #include "gui/input/BirthForm.h"
 #include "gui/result/ChartWindow.h"
 #include "gui/result/ResultFrame.h"
@@ -15,6 +16,16 @@
 #include <algorithm>
 
 namespace tarameru {
+
+QString languageSettingsSection()
+{
+    return QStringLiteral("Settings");
+}
+
+QString languageSettingsKey()
+{
+    return QStringLiteral("Language");
+}
 
 QString noSunriseNotice()
 {
@@ -40,16 +51,24 @@ Application::~Application()
         QCoreApplication::removeTranslator(&qtTranslator);
 }
 
+void Application::installCatalogues(const QLocale& language)
+{
+    if (programInstalled)
+        programInstalled = !QCoreApplication::removeTranslator(&programTranslator);
+    if (qtInstalled)
+        qtInstalled = !QCoreApplication::removeTranslator(&qtTranslator);
+    programFound = loadProgramCatalogue(programTranslator, language);
+    // An empty catalogue (English) is not installed: Qt refuses it, and it would change nothing.
+    if (programFound && !programTranslator.isEmpty())
+        programInstalled = QCoreApplication::installTranslator(&programTranslator);
+    if (loadQtCatalogue(qtTranslator, language))
+        qtInstalled = QCoreApplication::installTranslator(&qtTranslator);
+}
+
 bool Application::start()
 {
-    if (!programFound) {
-        programFound = loadProgramCatalogue(programTranslator, locale);
-        // An empty catalogue (English) is not installed: Qt refuses it, and it would change nothing.
-        if (programFound && !programTranslator.isEmpty())
-            programInstalled = QCoreApplication::installTranslator(&programTranslator);
-    }
-    if (!qtInstalled && loadQtCatalogue(qtTranslator, locale))
-        qtInstalled = QCoreApplication::installTranslator(&qtTranslator);
+    const QString picked = platform.readSetting(languageSettingsSection(), languageSettingsKey()).toString();
+    installCatalogues(FindLanguage(picked.toStdString()) ? QLocale(picked) : locale);
 
     if (!guard.tryAcquire()) {
         platform.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information);
@@ -58,10 +77,57 @@ bool Application::start()
     }
     showUpdatePrompt(platform);
     form = std::make_unique<BirthForm>(platform);
-    connect(form.get(), &BirthForm::closed, this, &Application::shutdown);
-    connect(form.get(), &BirthForm::chartRequested, this, &Application::showChart);
+    connectForm();
     form->show();
     return true;
+}
+
+void Application::connectForm()
+{
+    connect(form.get(), &BirthForm::closed, this, &Application::shutdown);
+    connect(form.get(), &BirthForm::chartRequested, this, &Application::showChart);
+    connect(form.get(), &BirthForm::languageChosen, this, &Application::setLanguage);
+}
+
+void Application::connectFrame(ResultFrame& next)
+{
+    connect(&next, &ResultFrame::backRequested, this, &Application::backToForm);
+    connect(&next, &ResultFrame::exitRequested, this, &Application::shutdown);
+    connect(&next, &ResultFrame::languageChosen, this, &Application::setLanguage);
+}
+
+void Application::setLanguage(const QString& code)
+{
+    if (!FindLanguage(code.toStdString()) || code == windowLanguageCode())
+        return;
+    platform.writeSetting(languageSettingsSection(), languageSettingsKey(), code);
+    installCatalogues(QLocale(code));
+
+    // The windows are built again in the new language; the old ones go once the menu click that
+    // chose it has been handled.
+    if (form) {
+        auto next = std::make_unique<BirthForm>(platform);
+        copyControlState(*form, *next);
+        const bool visible = form->isVisible();
+        next->move(form->pos());
+        BirthForm* old = form.release();
+        old->disconnect(this);
+        old->hide();
+        old->deleteLater();
+        form = std::move(next);
+        connectForm();
+        if (visible)
+            form->show();
+    }
+    if (shownFrame && shownChart) {
+        auto* next = new ResultFrame(platform);
+        next->chartWindow()->showChart(*shownChart);
+        copyControlState(*shownFrame, *next);
+        connectFrame(*next);
+        discardFrame();
+        shownFrame = next;
+        next->showMaximized();
+    }
 }
 
 BirthForm* Application::birthForm() const
@@ -90,9 +156,9 @@ void Application::showChart(const BirthData& birth)
     discardFrame();
     auto* next = new ResultFrame(platform);
     next->chartWindow()->showChart(chart);
-    connect(next, &ResultFrame::backRequested, this, &Application::backToForm);
-    connect(next, &ResultFrame::exitRequested, this, &Application::shutdown);
+    connectFrame(*next);
     shownFrame = next;
+    shownChart = chart;
     if (form)
         form->hide();
     next->showMaximized();
@@ -101,6 +167,7 @@ void Application::showChart(const BirthData& birth)
 void Application::backToForm()
 {
     discardFrame();
+    shownChart.reset();
     if (form)
         form->show();
 }

@@ -6,6 +6,8 @@
 // The application object is the root of the windows: it is handed the platform seam (message
 // boxes, dialogs, browser, clipboard, settings, today's date) and passes it to every window it
 // builds, and it installs the translation of the windows for the user's language.
+#include "core/base/Records.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace tarameru {
 
@@ -20,7 +23,11 @@ class BirthForm;
 class InstanceGuard;
 class Platform;
 class ResultFrame;
-struct BirthData;
+
+// The setting that keeps the language the user picked in View ▸ Language (its code, "hi"), section
+// and key of the platform's settings store.
+QString languageSettingsSection();
+QString languageSettingsKey();
 
 // What the user is told, with the information icon, before a chart for which the Sun did not
 // rise or set on one of the three days around the birth (sunrise and sunset then stand six hours
@@ -30,21 +37,29 @@ QString noSunriseNotice();
 class Application : public QObject {
     Q_OBJECT
 public:
-    // `platform` and `guard` outlive the application object. `locale` chooses the language of the
-    // windows (the system's by default).
+    // `platform` and `guard` outlive the application object. The windows are shown in the language
+    // the user last picked in View ▸ Language, kept in the platform's settings; before any pick, in
+    // the language of `locale` (the system's by default) when the program has a catalogue for it,
+    // else in English.
     Application(Platform& platform, InstanceGuard& guard, const QLocale& locale = QLocale::system(),
                 QObject* parent = nullptr);
     ~Application() override;
 
-    // Runs the start-up sequence. Installs the translation for the locale (English, the source
-    // language, needs none). When another copy runs, shows "Application is already running",
+    // Runs the start-up sequence. Installs the translation of the windows' language (English, the
+    // source language, needs none). When another copy runs, shows "Application is already running",
     // runs the shutdown routine and returns false; otherwise shows the update prompt when it is
     // due, then the input form, and returns true.
     bool start();
 
-    // Whether start() found a catalogue of the program for the locale. (The English one holds no
+    // Whether start() found a catalogue of the program for the language. (The English one holds no
     // translations: the English texts are the sources.)
     bool hasCatalogue() const;
+
+    // View ▸ Language: shows the windows in the language of `code` ("en", "hi") at once and keeps
+    // the choice for the next start. The input form and the frame window are built again in the
+    // new language, with the values the user entered, the chart shown and its current tab. An
+    // unknown code or the language already shown changes nothing.
+    void setLanguage(const QString& code);
 
     // The input form once started; null before start or when another copy runs.
     BirthForm* birthForm() const;
@@ -66,6 +81,10 @@ public:
 
 private:
     void discardFrame();
+    // Installs the program's and Qt's catalogues for `language` in place of the ones installed.
+    void installCatalogues(const QLocale& language);
+    void connectForm();
+    void connectFrame(ResultFrame& next);
 
     Platform& platform;
     InstanceGuard& guard;
@@ -77,6 +96,7 @@ private:
     bool qtInstalled = false;
     std::unique_ptr<BirthForm> form;
     QPointer<ResultFrame> shownFrame;
+    std::optional<ChartResult> shownChart; // the chart of the frame, for a change of language
     bool shuttingDown = false;
 };
 

@@ -10,6 +10,7 @@
 #include "gui/common/RecordTexts.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WebPages.h"
+#include "gui/common/WindowLanguage.h"
 #include "gui/input/InputTexts.h"
 #include "gui/input/PlaceSearchDialog.h"
 
@@ -234,6 +235,7 @@ void BirthForm::buildMenus()
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
     addHelpMenu(*bar, *this, platform);
+    addLanguageMenu(*bar, *this, [this](const QString& code) { emit languageChosen(code); });
 
     // The window is as large as its client area and the menu bar.
     setFixedSize(twipsToPixels(9810), twipsToPixels(5670) + bar->sizeHint().height());

@@ -59,6 +59,8 @@ signals:
     void chartRequested(const tarameru::BirthData& birth);
     // The user closed the form (close box or File ▸ Exit): the application ends.
     void closed();
+    // The user picked another language in View ▸ Language (its code, "hi").
+    void languageChosen(const QString& code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

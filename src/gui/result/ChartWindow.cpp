@@ -1,11 +1,13 @@
 #include "gui/result/ChartWindow.h"
 
 #include "core/content/SignTable.h"
+#include "core/format/ChartInLanguage.h"
 #include "gui/common/LinkLabel.h"
 #include "gui/common/Look.h"
 #include "gui/common/RecordTexts.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WebPages.h"
+#include "gui/common/WindowLanguage.h"
 #include "gui/result/ChartControls.h"
 
 #include <QFontMetrics>
@@ -473,13 +475,19 @@ void ChartWindow::buildDetailsTab(QWidget* page)
 
 void ChartWindow::showChart(const ChartResult& chart)
 {
+    // The chart's words and the sign table of the windows' language; in English the texts are
+    // shown as computed.
+    const CatalogueChartWords catalogue;
+    const ChartWords& words = catalogue.words();
+    const Language& language = windowLanguage();
+
     const QFont bodyFont = verdanaFont(kTextPoints);
     const QFont markerFont = verdanaFont(kMarkerPoints, true);
     for (std::size_t body = 0; body < planetValues.size(); ++body)
-        planetValues[body]->setText(fromStd(chart.bodyText[body]));
+        planetValues[body]->setText(fromStd(PositionInWords(chart.bodyText[body], words)));
 
     for (std::size_t sign = 0; sign < signCells.size(); ++sign) {
-        setFittingText(signCells[sign], multiLineText(chart.signCellText[sign]), bodyFont);
+        setFittingText(signCells[sign], multiLineText(CellInWords(chart.signCellText[sign], words)), bodyFont);
 
         // The marker label takes the size of its text, so that "BL" stands on its own line below
         // the empty lines of the earlier markers. Where more lines come than the cell has room
@@ -487,7 +495,7 @@ void ChartWindow::showChart(const ChartResult& chart)
         // stays in its own sign.
         QLabel* marker = markerLabels[sign];
         const QRect space = markerSpace[sign];
-        const QString markers = multiLineText(chart.markerCellText[sign]);
+        const QString markers = multiLineText(MarkersInWords(chart.markerCellText[sign], words));
         marker->setFont(markerFont);
         marker->setText(markers);
         marker->setGeometry(QRect(space.topLeft(), textBlockSize(markerFont, markers).boundedTo(space.size())));
@@ -495,17 +503,22 @@ void ChartWindow::showChart(const ChartResult& chart)
 
     const QFont detailFont = verdanaFont(kTextPoints);
     setFittingText(lblName, fromStd(chart.nameText), verdanaFont(kTextPoints, true));
-    setFittingText(lblDOB, fromStd(chart.dobText), detailFont);
+    setFittingText(lblDOB, fromStd(DateInWords(chart.dobText, words)), detailFont);
     setFittingText(lblTOB, fromStd(chart.tobText), detailFont);
-    setFittingText(lblLatitude, fromStd(chart.latitudeText), detailFont);
-    setFittingText(lblLongitude, fromStd(chart.longitudeText), detailFont);
+    setFittingText(lblLatitude, fromStd(CoordinateInWords(chart.latitudeText, words)), detailFont);
+    setFittingText(lblLongitude, fromStd(CoordinateInWords(chart.longitudeText, words)), detailFont);
     setFittingText(lblCity, fromStd(chart.cityText), detailFont);
     setFittingText(lblState, fromStd(chart.stateText), detailFont);
     setFittingText(lblCountry, fromStd(chart.countryText), detailFont);
 
-    const auto& row = chart.bhavaLagnaDetails;
-    setFittingText(lblArudhaLagnaPresentInSign,
-                   fromStd(row[static_cast<std::size_t>(SignColumn::EnglishName)]), detailFont);
+    // The Bhava Lagna's row: the chart's own in English, the language's sign table otherwise.
+    std::array<std::string, kSignColumnCount> row = chart.bhavaLagnaDetails;
+    if (&language != &EnglishLanguage()) {
+        const auto translated = language.signTable().Row(chart.bhavaLagnaSign);
+        std::copy(translated.begin(), translated.end(), row.begin());
+    }
+    setFittingText(lblArudhaLagnaPresentInSign, fromStd(row[static_cast<std::size_t>(language.signNameColumn)]),
+                   detailFont);
     for (std::size_t column = 0; column < row.size(); ++column) {
         if (QLabel* label = detailLabels[column])
             setFittingText(label, fromStd(row[column]), detailFont);

@@ -7,6 +7,7 @@
 #include "gui/common/ProgramInfo.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WebPages.h"
+#include "gui/common/WindowLanguage.h"
 #include "gui/result/ChartWindow.h"
 
 #include <QCloseEvent>
@@ -147,6 +148,7 @@ void ResultFrame::buildMenus()
     connect(mnuExit, &QAction::triggered, this, &ResultFrame::requestExit);
 
     addHelpMenu(*bar, *this, platform);
+    addLanguageMenu(*bar, *this, [this](const QString& code) { emit languageChosen(code); });
 }
 
 void ResultFrame::addChartWindow()

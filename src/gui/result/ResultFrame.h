@@ -45,6 +45,8 @@ signals:
     void backRequested();
     // Exit, File ▸ Exit or the frame's close box.
     void exitRequested();
+    // The user picked another language in View ▸ Language (its code, "hi").
+    void languageChosen(const QString& code);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
