@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChartCell</name>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ketu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (R) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
@@ -21,6 +72,44 @@
     </message>
     <message>
         <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hemisphere</name>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language (ISO 639-1: hi for Hindi). The windows pick the sign table and the chart&apos;s words by it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -166,6 +255,57 @@
     </message>
     <message>
         <source>Asc/Lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PositionSign</name>
+    <message>
+        <source>Ari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aqu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -789,6 +929,11 @@ Longitude</source>
     </message>
     <message>
         <source>Vedic Planetary Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <comment>prediction text: temperament and character</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

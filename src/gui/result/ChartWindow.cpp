@@ -156,24 +156,31 @@ constexpr std::array<SignField, 23> kSignFields{{
 constexpr int kSignValueWidth = 3600;  // a value label is this wide, centred under its caption
 constexpr int kSignValueHeight = 285;
 
+// A caption and the note that tells it from the same English word elsewhere on the tab.
+struct Caption {
+    const char* source;
+    const char* disambiguation = nullptr;
+};
+
 struct PredictionField {
-    const char* caption;
+    Caption caption;
     int captionLeft, captionTop;
     const char* boxName;
     int left, top, width, height;
     SignColumn column;
 };
 constexpr std::array<PredictionField, 5> kPredictionFields{{
-    {QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Looks"),
+    {{QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Looks")},
      1680, 5040, "txtLooks", 120, 5280, 3735, 735, SignColumn::Looks},
-    {QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Nature"),
+    // "Nature" above is the element (Fire …); here it is the reading of the temperament.
+    {QT_TRANSLATE_NOOP3("tarameru::ChartWindow", "Nature", "prediction text: temperament and character"),
      5520, 5040, "txtNature", 3960, 5280, 4215, 735, SignColumn::NatureText},
-    {QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Career And Finance"),
+    {{QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Career And Finance")},
      8865, 5040, "txtCareerAndFinance", 8280, 5280, 3615, 735, SignColumn::CareerAndFinance},
-    {QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Love And Domestic Life"),
+    {{QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Love And Domestic Life")},
      2040, 6120, "txtLoveAndDomesticLife", 120, 6360, 6015, 735,
      SignColumn::LoveAndDomesticLife},
-    {QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Health"),
+    {{QT_TRANSLATE_NOOP("tarameru::ChartWindow", "Health")},
      8760, 6120, "txtHealth", 6240, 6360, 5655, 735, SignColumn::Health},
 }};
 
@@ -432,8 +439,9 @@ void ChartWindow::buildDetailsTab(QWidget* page)
     setColours(frame, kDarkGrey, kDarkYellow);
 
     const QFont captionFont = verdanaFont(kTextPoints, true);
-    auto addCaption = [&](const char* text, int left, int top, const QString& forName) {
-        QLabel* caption = makeLabel(frame, forName + QStringLiteral("Caption"), QRect(), tr(text));
+    auto addCaption = [&](const char* text, int left, int top, const QString& forName,
+                          const char* disambiguation = nullptr) {
+        QLabel* caption = makeLabel(frame, forName + QStringLiteral("Caption"), QRect(), tr(text, disambiguation));
         caption->setFont(captionFont);
         caption->adjustSize();
         caption->move(twipsToPixels(left), twipsToPixels(top));
@@ -459,7 +467,7 @@ void ChartWindow::buildDetailsTab(QWidget* page)
 
     for (const PredictionField& field : kPredictionFields) {
         const QString name = QString::fromLatin1(field.boxName);
-        addCaption(field.caption, field.captionLeft, field.captionTop, name);
+        addCaption(field.caption.source, field.captionLeft, field.captionTop, name, field.caption.disambiguation);
         auto* box = new PredictionBox(platform, frame);
         box->setObjectName(name);
         box->setGeometry(twipsRect(field.left, field.top, field.width, field.height));

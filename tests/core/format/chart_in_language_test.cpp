@@ -87,9 +87,7 @@ TEST(Languages, EnglishFirstCodesUniqueEveryWordPresent)
         const SignTable& table = language.signTable();
         for (int sign = 0; sign < kSignCount; ++sign) {
             const auto k = static_cast<std::size_t>(sign);
-            const std::string_view name = language.code == "en" ? table.Cell(SignColumn::EnglishName, sign)
-                                                                 : table.Cell(SignColumn::VedicName, sign);
-            EXPECT_EQ(w.signNames[k], name);
+            EXPECT_EQ(w.signNames[k], table.Cell(language.signNameColumn, sign));
             const auto lord = std::find(bodyNames.begin(), bodyNames.end(), signLords[k]) - bodyNames.begin();
             EXPECT_EQ(w.bodyNames[static_cast<std::size_t>(lord)], table.Cell(SignColumn::RulingPlanet, sign));
         }
