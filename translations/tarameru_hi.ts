@@ -619,11 +619,11 @@
     <name>WebPages</name>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>घर से व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के नाम से पाएँ।</translation>
+        <translation>घर बैठे अपना इंटरनेट व्यवसाय शुरू करें और कमाएँ: यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के नाम से पाएँ।</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <translation>ब्योरे के लिए यहाँ क्लिक करें।</translation>
     </message>
 </context>
 <context>
@@ -752,7 +752,7 @@ Longitude</source>
     </message>
     <message>
         <source>Talk about your chart with other readers on our free discussion board. Visit %1</source>
-        <translation>हमारे निःशुल्क चर्चा मंच पर दूसरे पाठकों से अपनी कुंडली पर बात करें: %1</translation>
+        <translation>हमारे निःशुल्क चर्चा मंच पर दूसरे पाठकों से अपनी कुंडली की चर्चा करें: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>

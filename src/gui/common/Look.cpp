@@ -1,9 +1,17 @@
 #include "gui/common/Look.h"
 
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarameru {
 
@@ -14,6 +22,50 @@ QFont verdanaFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// How far an underline reaches below the descent of a line of `text`: the fallback fonts of other
+// scripts draw it lower (Lohit Devanagari four pixels below the baseline at 8 points, Verdana one).
+int underlineOverhang(const QFont& font, const QString& text)
+{
+    if (!font.underline())
+        return 0;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    qreal below = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        below = std::max(below, run.rawFont().underlinePosition() + run.rawFont().lineThickness());
+    return below > line.descent() ? int(std::ceil(below - line.descent())) + 1 : 0;
+}
+
+bool textFits(const QLabel& label)
+{
+    // Laid out as the label draws it, with the line heights of the fallback fonts that the
+    // script needs (Devanagari lines are taller than the Latin font says).
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(label.font()).boundingRect(room, flags, label.text());
+    return needed.width() <= room.width() &&
+           needed.height() + underlineOverhang(label.font(), label.text()) <= room.height();
+}
+
+} // namespace
+
+void shrinkLabelsToFit(QWidget& window, double smallestPoints)
+{
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        QFont font = label->font();
+        while (!textFits(*label) && font.pointSizeF() - 0.5 >= smallestPoints) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            label->setFont(font);
+        }
+    }
 }
 
 void applyLook(QWidget& window)

@@ -17,6 +17,11 @@ inline constexpr QColor kButtonFace{224, 224, 224};
 // Verdana at the given size in points.
 QFont verdanaFont(double pointSize = 8.0, bool bold = false);
 
+// Makes every label of `window` whose text does not fit its place (wrapped where the label wraps)
+// smaller, half a point at a time down to `smallestPoints`, until it fits. The windows are laid out
+// for their English texts, which fit: only a longer translation is made smaller.
+void shrinkLabelsToFit(QWidget& window, double smallestPoints = 7.0);
+
 // Sets the palette and font of a window; its children inherit them. A main window's menu bar
 // and its menus get the light grey face with black text, so that they stay legible.
 void applyLook(QWidget& window);

@@ -81,6 +81,7 @@ BirthForm::BirthForm(Platform& platform, QWidget* parent)
     buildControls();
     buildMenus();
     fillLists();
+    shrinkLabelsToFit(*this);
 }
 
 void BirthForm::buildControls()

@@ -444,7 +444,11 @@ void ChartWindow::buildDetailsTab(QWidget* page)
         QLabel* caption = makeLabel(frame, forName + QStringLiteral("Caption"), QRect(), tr(text, disambiguation));
         caption->setFont(captionFont);
         caption->adjustSize();
-        caption->move(twipsToPixels(left), twipsToPixels(top));
+        // The places are designed for the English captions: a translated caption takes the centre
+        // its English one would have.
+        const QFontMetrics metrics(captionFont);
+        const int shift = (metrics.size(0, QString::fromUtf8(text)).width() - metrics.size(0, caption->text()).width()) / 2;
+        caption->move(twipsToPixels(left) + shift, twipsToPixels(top));
         return caption;
     };
 
