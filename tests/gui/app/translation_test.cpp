@@ -4,6 +4,7 @@
 // pseudo-translation (every text wrapped in ‹ ›) no window, menu or message shows a text that
 // bypassed translation.
 #include "core/base/Records.h"
+#include "core/content/Languages.h"
 #include "core/input/Gazetteer.h"
 #include "core/input/Messages.h"
 #include "core/input/TimeZones.h"
@@ -14,6 +15,7 @@
 #include "gui/common/AboutDialog.h"
 #include "gui/common/RecordTexts.h"
 #include "gui/common/WebPages.h"
+#include "gui/common/WindowLanguage.h"
 #include "gui/input/BirthForm.h"
 #include "gui/input/InputTexts.h"
 #include "gui/input/PlaceSearchDialog.h"
@@ -102,6 +104,72 @@ QList<Entry> readCatalogue(const QString& path)
     if (xml.hasError())
         qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
     return entries;
+}
+
+// One message with its translation, as a catalogue holds it.
+struct Translated {
+    Entry entry;
+    QString comment; // the note that tells two equal source texts apart
+    QString translation;
+    bool finished = false;
+};
+
+QList<Translated> readTranslations(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<Translated> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Translated message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Translated{Entry{context, {}}, {}, {}, false};
+        } else if (name == QLatin1String("source")) {
+            message.entry.source = readText(xml);
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const auto type = xml.attributes().value(QLatin1String("type")).toString();
+            message.finished = type.isEmpty();
+            message.translation = xml.readElementText();
+            if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
+                messages.append(message);
+        }
+    }
+    return messages;
+}
+
+// The placeholders %1 … %9 of a text, sorted; and its accelerators (an ampersand before a letter or
+// digit; "&&" is an ampersand shown as it is).
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+int accelerators(const QString& text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&'))
+            ++i;
+        else if (text[i + 1].isLetterOrNumber())
+            ++count;
+    }
+    return count;
 }
 
 QSet<QString> keys(const QList<Entry>& entries)
@@ -200,6 +268,16 @@ QStringList shownTexts(QWidget& window)
     return texts;
 }
 
+// View ▸ Language lists each language in its own name, whatever the windows' language.
+bool isLanguageName(const QString& text)
+{
+    for (const Language& language : Languages()) {
+        if (text == QString::fromUtf8(language.nativeName.data(), static_cast<qsizetype>(language.nativeName.size())))
+            return true;
+    }
+    return false;
+}
+
 // The texts that went round translation: neither wrapped in ‹ › nor data (numbers, the site's
 // address).
 QStringList untranslated(const QStringList& texts)
@@ -208,7 +286,7 @@ QStringList untranslated(const QStringList& texts)
     QStringList missed;
     for (const QString& raw : texts) {
         const QString text = raw.trimmed();
-        if (text.isEmpty() || number.match(text).hasMatch() || text == makerSiteDisplayName())
+        if (text.isEmpty() || number.match(text).hasMatch() || text == makerSiteDisplayName() || isLanguageName(text))
             continue;
         if (!(text.startsWith(QString::fromUtf8(kOpen)) && text.endsWith(QString::fromUtf8(kClose))))
             missed << text;
@@ -225,6 +303,8 @@ private slots:
     void windowCopiesEqualTheCoreTexts();
     void cataloguesHoldEveryTextOfTheWindows();
     void everyCatalogueIsBuiltInAndChosenByTheLocale();
+    void everyTranslationIsFinished();
+    void catalogueWordsEqualTheCoreWords();
     void pseudoTranslationReachesEveryText();
 };
 
@@ -302,6 +382,85 @@ void TranslationTest::everyCatalogueIsBuiltInAndChosenByTheLocale()
     QCOMPARE(platform.messages.back().text, QStringLiteral("Application is already running"));
 }
 
+void TranslationTest::everyTranslationIsFinished()
+{
+    // English is the language of the source texts; every other catalogue translates each of them.
+    for (const QString& path : committedCatalogues()) {
+        const QString language = languageOf(path);
+        QVERIFY2(FindLanguage(language.toStdString()), qPrintable(language + QStringLiteral(" is not in Languages()")));
+        if (language == QLatin1String("en"))
+            continue;
+        QStringList faults;
+        for (const Translated& message : readTranslations(path)) {
+            const QString where = message.entry.key() + QStringLiteral(" → ") + message.translation;
+            if (!message.finished || message.translation.trimmed().isEmpty())
+                faults << QStringLiteral("untranslated: ") + where;
+            else if (placeholders(message.translation) != placeholders(message.entry.source))
+                faults << QStringLiteral("placeholders differ: ") + where;
+            else if (accelerators(message.translation) != accelerators(message.entry.source))
+                faults << QStringLiteral("accelerators differ: ") + where;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QFileInfo(path).fileName() + QStringLiteral(":\n") +
+                                              faults.join(QLatin1Char('\n'))));
+
+        // The catalogue names its own language, which picks the sign table and the chart's words.
+        QTranslator translator;
+        QVERIFY(loadProgramCatalogue(translator, QLocale(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString shown = windowLanguageCode();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, language);
+    }
+    // The checks themselves: a lost placeholder, a lost accelerator, a doubled ampersand.
+    QCOMPARE(placeholders(QStringLiteral("%2 and %1")), (QStringList{QStringLiteral("%1"), QStringLiteral("%2")}));
+    QCOMPARE(accelerators(QStringLiteral("E&xit")), 1);
+    QCOMPARE(accelerators(QStringLiteral("Latitude && Longitude")), 0);
+    QCOMPARE(accelerators(QStringLiteral("name &  link")), 0);
+}
+
+void TranslationTest::catalogueWordsEqualTheCoreWords()
+{
+    // The sources of the chart's words are the core's English words.
+    const ChartWords& english = EnglishChartWords();
+    for (std::size_t body = 0; body < bodyNames.size(); ++body)
+        QCOMPARE(QString::fromUtf8(cellNameSources()[body]), fromView(bodyNames[body]));
+    for (std::size_t sign = 0; sign < signAbbreviations.size(); ++sign)
+        QCOMPARE(QString::fromUtf8(positionSignSources()[sign]), fromView(signAbbreviations[sign]));
+    for (std::size_t side = 0; side < english.hemispheres.size(); ++side)
+        QCOMPARE(QString::fromUtf8(hemisphereSources()[side]), fromView(english.hemispheres[side]));
+    QCOMPARE(QString::fromUtf8(retrogradeMarkSource()), fromView(english.retrogradeMark));
+    QCOMPARE(QString::fromUtf8(bhavaLagnaMarkSource()), fromView(english.bhavaLagnaMark));
+
+    // The windows take the chart's words from their catalogue, the command-line tool from the
+    // core: under each language's catalogue the two say the same.
+    for (const Language& language : Languages()) {
+        const QString code = fromView(language.code);
+        QTranslator translator;
+        QVERIFY(loadProgramCatalogue(translator, QLocale(code)));
+        const bool installed = !translator.isEmpty() && QCoreApplication::installTranslator(&translator);
+        const CatalogueChartWords catalogue;
+        QStringList captions;
+        for (int body = 0; body < kBodyCount; ++body)
+            captions << bodyCaption(body);
+        if (installed)
+            QCoreApplication::removeTranslator(&translator);
+
+        const ChartWords& shown = catalogue.words();
+        const ChartWords& core = language.words();
+        QVERIFY2(shown.positionSigns == core.positionSigns, qPrintable(code));
+        QVERIFY2(shown.monthNames == core.monthNames, qPrintable(code));
+        QVERIFY2(shown.hemispheres == core.hemispheres, qPrintable(code));
+        QVERIFY2(shown.retrogradeMark == core.retrogradeMark, qPrintable(code));
+        QVERIFY2(shown.bhavaLagnaMark == core.bhavaLagnaMark, qPrintable(code));
+        for (std::size_t body = 0; body < core.bodyNames.size(); ++body) {
+            // A chart cell may name a body by its short form (सू for सूर्य), never by another's.
+            QVERIFY2(!shown.bodyNames[body].empty() && core.bodyNames[body].starts_with(shown.bodyNames[body]),
+                     qPrintable(code + QLatin1Char(' ') + fromView(bodyNames[body])));
+            QCOMPARE(captions[static_cast<qsizetype>(body)], fromView(core.bodyCaptions[body]));
+        }
+    }
+}
+
 void TranslationTest::pseudoTranslationReachesEveryText()
 {
     // The English catalogue with every text wrapped in ‹ ›, compiled by lrelease.
@@ -316,11 +475,14 @@ void TranslationTest::pseudoTranslationReachesEveryText()
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("TS"));
         xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
-        for (const Entry& entry : readCatalogue(QStringLiteral(TARAMERU_TRANSLATIONS "/tarameru_en.ts"))) {
+        for (const Translated& message : readTranslations(QStringLiteral(TARAMERU_TRANSLATIONS "/tarameru_en.ts"))) {
+            const Entry& entry = message.entry;
             xml.writeStartElement(QStringLiteral("context"));
             xml.writeTextElement(QStringLiteral("name"), entry.context);
             xml.writeStartElement(QStringLiteral("message"));
             xml.writeTextElement(QStringLiteral("source"), entry.source);
+            if (!message.comment.isEmpty())
+                xml.writeTextElement(QStringLiteral("comment"), message.comment);
             xml.writeTextElement(QStringLiteral("translation"),
                                  QString::fromUtf8(kOpen) + entry.source + QString::fromUtf8(kClose));
             xml.writeEndElement();
