@@ -24,6 +24,7 @@ packages=(
   x11-utils
   fonts-dejavu-core
   fonts-arkpandora
+  fonts-lohit-deva
   desktop-file-utils
   appstream
   dpkg-dev

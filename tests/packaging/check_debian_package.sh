@@ -17,6 +17,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == 1.15.0 ]] || fail "version $(field Version)"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 [[ $(field Recommends) == *fonts-arkpandora* ]] || fail "fonts-arkpandora not recommended"
+[[ $(field Recommends) == *fonts-lohit-deva* ]] || fail "fonts-lohit-deva (Devanagari) not recommended"
 depends=$(field Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
