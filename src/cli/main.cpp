@@ -2,6 +2,7 @@
 #include "core/chart/ComputeChart.h"
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
+#include "cli/LibraryCommands.h"
 #include "core/format/ChartText.h"
 #include "core/input/TimeZones.h"
 
@@ -76,6 +77,9 @@ int main(int argc, char** argv)
     app.footer("Example:\n  tarameru-chart --name ASHA --date 1975-03-07 --time 14:05:09 --lat 28:38N --lon 77:12E --zone IST\n"
                "Exit status: 0 success, 1 input that fails a check (in --batch: some lines failed), 2 usage error.");
 
+    cli::LibraryCommand library;
+    cli::AddLibraryOptions(app, library);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -83,6 +87,8 @@ int main(int argc, char** argv)
         return code == 0 ? 0 : kExitUsage;
     }
 
+    if (library.requested())
+        return cli::RunLibraryCommand(library, std::cout, std::cerr);
     if (zones) {
         std::cout << cli::ZoneListText();
         return 0;
