@@ -26,6 +26,13 @@ char32_t Lower(char32_t c)
     }
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) // Α … Ϋ
         return c + 0x20;
+    switch (c) { // Greek capitals with tonos
+    case 0x386: return 0x3AC;
+    case 0x388: case 0x389: case 0x38A: return c + 0x25;
+    case 0x38C: return 0x3CC;
+    case 0x38E: case 0x38F: return c + 0x3F;
+    default: break;
+    }
     if (c >= 0x410 && c <= 0x42F) // А … Я
         return c + 0x20;
     if (c >= 0x400 && c <= 0x40F) // Ѐ … Џ
@@ -69,6 +76,35 @@ std::string FoldCase(std::string_view text)
         ++i;
     }
     return out;
+}
+
+std::string SortKey(std::string_view text)
+{
+    // The base letters of U+00DF … U+00FF (÷ kept).
+    static constexpr std::string_view bases[] = {
+        "ss",                                    // ß
+        "a", "a", "a", "a", "a", "a", "ae", "c", // à á â ã ä å æ ç
+        "e", "e", "e", "e", "i", "i", "i", "i",  // è é ê ë ì í î ï
+        "d", "n", "o", "o", "o", "o", "o", "\xc3\xb7", // ð ñ ò ó ô õ ö ÷ (÷ is no letter: never looked up)
+        "o", "u", "u", "u", "u", "y", "th", "y", // ø ù ú û ü ý þ ÿ
+    };
+    const std::string folded = FoldCase(text);
+    std::string key;
+    key.reserve(folded.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(folded[i]);
+        if (byte == 0xC3 && i + 1 < folded.size()) {
+            const auto next = static_cast<unsigned char>(folded[i + 1]);
+            const unsigned c = 0xC0u + (next & 0x3Fu);
+            if ((next & 0xC0) == 0x80 && c >= 0xDF && c != 0xF7) {
+                key += bases[c - 0xDF];
+                ++i;
+                continue;
+            }
+        }
+        key += folded[i];
+    }
+    return key;
 }
 
 } // namespace tarameru::library

@@ -10,4 +10,9 @@ namespace tarameru::library {
 // that are not valid UTF-8, are kept as they are, so that the fold never loses text.
 std::string FoldCase(std::string_view text);
 
+// The key that lists sort by: FoldCase, then the Latin-1 letters with diacritics as their base
+// letters (é → e, å → a, ñ → n; æ → ae, ß → ss, þ → th), so that "Élodie" sorts among the E's.
+// Bytes compare in code point order after that.
+std::string SortKey(std::string_view text);
+
 } // namespace tarameru::library

@@ -30,8 +30,8 @@ constexpr std::int32_t kApplicationId = 0x546D5275;
 // transaction that also sets the new user_version. Version 0 is an empty file.
 constexpr std::array<std::string_view, kSchemaVersion> kMigrations{
     // 0 → 1: the table of births. The zone is a list row or an offset text, exactly one of them.
-    // name_key, place_key and search_key hold the case-folded texts that sorting and searching
-    // compare (FoldCase), written with every change of the record.
+    // name_key and place_key hold the keys that lists sort by (SortKey), search_key the case-folded
+    // texts that a search looks in (FoldCase); all three are written with every change of the record.
     R"sql(
     CREATE TABLE birth (
         id          INTEGER PRIMARY KEY,
@@ -157,13 +157,13 @@ std::string IsoTime(std::chrono::system_clock::time_point t)
 }
 
 // Case-folded sort keys and the search text of a record.
-std::string NameKey(const SavedBirth& b) { return FoldCase(TrimBlanks(b.name)); }
+std::string NameKey(const SavedBirth& b) { return SortKey(TrimBlanks(b.name)); }
 
 std::string PlaceKey(const SavedBirth& b)
 {
     // City, then state, then country; the unit separator sorts below every printable character.
-    return FoldCase(TrimBlanks(b.city)) + '\x1f' + FoldCase(TrimBlanks(b.state)) + '\x1f' +
-           FoldCase(TrimBlanks(b.country));
+    return SortKey(TrimBlanks(b.city)) + '\x1f' + SortKey(TrimBlanks(b.state)) + '\x1f' +
+           SortKey(TrimBlanks(b.country));
 }
 
 std::string SearchKey(const SavedBirth& b)
@@ -552,8 +552,7 @@ Expected<Library> Library::open(const fs::path& file, OpenOptions options)
         {&impl->findSame, "SELECT " + columns + " FROM birth WHERE removed IS NULL AND year = ?1 AND month = ?2 "
                           "AND day = ?3 AND hour = ?4 AND minute = ?5 AND second = ?6 AND lat_deg = ?7 "
                           "AND lat_min = ?8 AND south = ?9 AND lon_deg = ?10 AND lon_min = ?11 AND east = ?12 "
-                          "AND zone_row IS ?13 AND zone_offset IS ?14 AND dst = ?15 AND name_key = ?16 "
-                          "AND id <> ?17 ORDER BY id"},
+                          "AND zone_row IS ?13 AND zone_offset IS ?14 AND dst = ?15 AND id <> ?16 ORDER BY id"},
         {&impl->exportAll, "SELECT " + columns + " FROM birth WHERE removed IS NULL ORDER BY id"},
     };
     for (const auto& [target, sql] : statements) {
@@ -698,16 +697,17 @@ Expected<std::vector<SavedBirth>> Library::findSame(const SavedBirth& b)
         rc = offset ? sqlite3_bind_text(s, 14, offset->c_str(), -1, SQLITE_TRANSIENT) : sqlite3_bind_null(s, 14);
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_int(s, 15, b.dst ? 1 : 0);
-    const std::string nameKey = NameKey(b);
     if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(s, 16, nameKey.c_str(), -1, SQLITE_TRANSIENT);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_bind_int64(s, 17, b.id);
+        rc = sqlite3_bind_int64(s, 16, b.id);
     if (rc != SQLITE_OK) {
         sqlite3_clear_bindings(s);
         return impl_->error(rc);
     }
-    return impl_->rows(s);
+    // The births match in SQL (by the date index); the names compare as SameBirth compares them.
+    auto found = impl_->rows(s);
+    if (found)
+        std::erase_if(*found, [&](const SavedBirth& other) { return !SameBirth(b, other); });
+    return found;
 }
 
 Expected<std::vector<SavedBirth>> Library::recent(std::size_t limit)
