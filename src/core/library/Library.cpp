@@ -64,7 +64,12 @@ constexpr std::array<std::string_view, kSchemaVersion> kMigrations{
         search_key  TEXT    NOT NULL,
         CHECK ((zone_row IS NULL) <> (zone_offset IS NULL))
     );
-    CREATE INDEX birth_by_date ON birth (year, month, day, hour, minute, second);
+    -- One index per list order, holding the search text too: a list or a search reads only the
+    -- index in the order it needs, and the rows it shows.
+    CREATE INDEX birth_by_name ON birth (name_key, id, removed, search_key);
+    CREATE INDEX birth_by_date ON birth (year, month, day, hour, minute, second, id, removed, search_key);
+    CREATE INDEX birth_by_place ON birth (place_key, name_key, id, removed, search_key);
+    CREATE INDEX birth_by_changed ON birth (changed, id, removed, search_key);
     CREATE INDEX birth_by_opened ON birth (opened) WHERE opened IS NOT NULL;
     PRAGMA application_id = 1416450677;
     )sql",
@@ -511,7 +516,8 @@ Expected<Library> Library::open(const fs::path& file, OpenOptions options)
         if (ColumnText(rawMode, 0) != "wal")
             return Error(LibraryErrorKind::Failed, file, "the write-ahead log cannot be used");
     }
-    if (auto done = impl->exec("PRAGMA synchronous = FULL"); !done)
+    // A 16 MiB page cache (the default is 2 MiB) keeps the index pages of a large import in memory.
+    if (auto done = impl->exec("PRAGMA synchronous = FULL; PRAGMA cache_size = -16384"); !done)
         return done.error();
 
     // Bring the layout up to date one step at a time; the first write also shows whether another
@@ -638,15 +644,18 @@ int BindWords(sqlite3_stmt* s, const std::vector<std::string>& words)
 
 } // namespace
 
-Expected<std::vector<SavedBirth>> Library::list(const ListQuery& query)
+namespace {
+
+// The statement of a list query selecting `columns`, its parameters bound.
+std::variant<Statement, int> ListStatement(sqlite3* db, const ListQuery& query, std::string_view columns)
 {
     const auto words = SearchWords(query.search);
     const std::size_t limitParameter = words.size() + 1;
-    const std::string sql = "SELECT " + std::string(kColumns) + " FROM birth" + WhereClause(words) +
+    const std::string sql = "SELECT " + std::string(columns) + " FROM birth" + WhereClause(words) +
                             std::string(OrderBy(query.sort, query.reverse)) + " LIMIT ?" +
                             std::to_string(limitParameter) + " OFFSET ?" + std::to_string(limitParameter + 1);
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(impl_->db.get(), sql.c_str(), -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
     Statement s(raw);
     if (rc == SQLITE_OK)
         rc = BindWords(raw, words);
@@ -656,8 +665,33 @@ Expected<std::vector<SavedBirth>> Library::list(const ListQuery& query)
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_int64(raw, static_cast<int>(limitParameter + 1), static_cast<sqlite3_int64>(query.offset));
     if (rc != SQLITE_OK)
+        return rc;
+    return s;
+}
+
+} // namespace
+
+Expected<std::vector<SavedBirth>> Library::list(const ListQuery& query)
+{
+    auto s = ListStatement(impl_->db.get(), query, kColumns);
+    if (const int* rc = std::get_if<int>(&s))
+        return impl_->error(*rc);
+    return impl_->rows(std::get<Statement>(s).get());
+}
+
+Expected<std::vector<std::int64_t>> Library::ids(const ListQuery& query)
+{
+    auto prepared = ListStatement(impl_->db.get(), query, "id");
+    if (const int* rc = std::get_if<int>(&prepared))
+        return impl_->error(*rc);
+    sqlite3_stmt* s = std::get<Statement>(prepared).get();
+    std::vector<std::int64_t> out;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        out.push_back(sqlite3_column_int64(s, 0));
+    if (rc != SQLITE_DONE)
         return impl_->error(rc);
-    return impl_->rows(raw);
+    return out;
 }
 
 Expected<std::size_t> Library::count(const ListQuery& query)

@@ -95,6 +95,11 @@ public:
     // The record with this id; nothing when there is none or it is removed.
     Expected<std::optional<SavedBirth>> get(std::int64_t id);
     Expected<std::vector<SavedBirth>> list(const ListQuery& query);
+    // The ids of list(query) alone, in its order. A window's model of a long list keeps these and
+    // reads the records it shows with get(); this reads only an index, so it stays fast for
+    // 100,000 records where reading them all would not.
+    Expected<std::vector<std::int64_t>> ids(const ListQuery& query);
+    // How many records list(query) gives.
     Expected<std::size_t> count(const ListQuery& query);
     // Records of the same person and birth (SameBirth) other than record `birth.id`: the
     // "update it or keep both?" question before a save.

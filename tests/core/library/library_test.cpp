@@ -210,11 +210,13 @@ protected:
                              Birth("Bob", 2001, 1, 15, "pune", "India")})
             ids_.push_back(library_->add(b).value());
     }
+    // The ids of list(), checked against those of ids().
     std::vector<std::int64_t> ids(const ListQuery& query)
     {
         std::vector<std::int64_t> out;
         for (const SavedBirth& b : library_->list(query).value())
             out.push_back(b.id);
+        EXPECT_EQ(library_->ids(query).value(), out);
         return out;
     }
     std::optional<Library> library_;
