@@ -14,6 +14,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsqlite3-dev
   libcli11-dev
   xvfb
   xauth

@@ -635,7 +635,7 @@ int BindWords(sqlite3_stmt* s, const std::vector<std::string>& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const int rc = sqlite3_bind_text(s, static_cast<int>(i + 1), words[i].data(),
-                                         static_cast<int>(words[i].size()), SQLITE_STATIC);
+                                         static_cast<int>(words[i].size()), SQLITE_TRANSIENT);
         if (rc != SQLITE_OK)
             return rc;
     }
