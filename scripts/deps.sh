@@ -15,6 +15,8 @@ packages=(
   libbenchmark-dev
   nlohmann-json3-dev
   libsqlite3-dev
+  libnova-dev
+  liberfa-dev
   libcli11-dev
   xvfb
   xauth
