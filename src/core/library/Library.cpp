@@ -450,6 +450,11 @@ Expected<Library> Library::open(const fs::path& file, OpenOptions options)
             return Error(LibraryErrorKind::Failed, file, "the file cannot be read");
         if (fs::file_size(file, ec) > 0 && !header->sqlite)
             return Error(LibraryErrorKind::Damaged, file, "not an SQLite database");
+        // Every library past version 0 carries the application id; a file without it that has a
+        // version is another program's.
+        if (header->sqlite && header->applicationId != static_cast<std::uint32_t>(kApplicationId) &&
+            (header->applicationId != 0 || header->userVersion != 0))
+            return Error(LibraryErrorKind::Foreign, file, "");
         if (header->sqlite && header->userVersion > static_cast<std::uint32_t>(kSchemaVersion))
             return Error(LibraryErrorKind::NewerVersion, file, "version " + std::to_string(header->userVersion));
         if (!Writable(file))

@@ -455,6 +455,9 @@ TEST_F(LibraryTest, RefusesFilesItCannotUseAndLeavesThemAlone)
         {"another program's database",
          [](const fs::path& f) { RawSql(f, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x');"); },
          LibraryErrorKind::Foreign},
+        {"another program's database with a version",
+         [](const fs::path& f) { RawSql(f, "PRAGMA user_version = 7; CREATE TABLE t (x);"); },
+         LibraryErrorKind::Foreign},
         {"a read-only file",
          [&](const fs::path& f) {
              library(f);
