@@ -129,14 +129,14 @@ int main(int argc, char** argv)
         return kExitBadInput;
     }
     const BirthData& data = std::get<BirthData>(birth);
-    const ChartResult chart = ComputeChart(data);
-    if (json)
-    {
+    const Chart chart = ComputeChart(data);
+    const ChartTexts texts = FormatChart(chart, data);
+    if (json) {
         std::string text;
-        cli::AppendChartJson(chart, text);
+        cli::AppendChartJson(chart, texts, text);
         std::cout << nlohmann::ordered_json::parse(text).dump(2) << "\n";
+    } else {
+        std::cout << cli::ChartToText(data, chart, texts);
     }
-    else
-        std::cout << cli::ChartToText(data, chart);
     return 0;
 }
