@@ -20,8 +20,8 @@
 //    it); the arudha is h + d, and when that is the 7th from the house, 9 signs further (the 10th
 //    from it).
 //  - Sign cells and labels: written out by hand from the signs and the retrograde flags.
-#include "core/base/Notation.h"
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "core/input/TimeZones.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +267,23 @@ std::string CellText(std::string joined)
     return text;
 }
 
+// The markers of a sign from their letters.
+MarkerList MarkersOf(std::string_view letters)
+{
+    MarkerList list;
+    for (const char c : letters) {
+        switch (c) {
+        case 'A': list.Add(Marker::Arudha); break;
+        case 'L': list.Add(Marker::Lord); break;
+        case 'G': list.Add(Marker::Ghati); break;
+        case 'H': list.Add(Marker::Hora); break;
+        case 'B': list.Add(Marker::Bhava); break;
+        default: ADD_FAILURE() << "marker letter " << c;
+        }
+    }
+    return list;
+}
+
 // The marker lines of a cell as the window gets them: a line break per marker, "BL" after Bhava's.
 std::string MarkerText(std::string_view letters)
 {
@@ -289,7 +306,8 @@ TEST(PinnedCharts, EveryFieldAgreesWithTheIndependentValues)
     for (const Pinned& p : kPinned) {
         SCOPED_TRACE(p.what);
         const BirthData birth = BirthOf(p);
-        const ChartResult chart = ComputeChart(birth);
+        const Chart chart = ComputeChart(birth);
+        const ChartTexts texts = FormatChart(chart, birth);
 
         EXPECT_EQ(chart.birthInstant, MakeLocalTime(p.year, p.month, p.day, p.hour, p.minute, p.second));
 
@@ -297,25 +315,28 @@ TEST(PinnedCharts, EveryFieldAgreesWithTheIndependentValues)
                                                     "Jupiter", "Saturn", "Rahu",    "Ketu",  "Asc"};
         for (std::size_t body = 0; body < 10; ++body) {
             SCOPED_TRACE(names[body]);
-            EXPECT_LE(ArcMinutesBetween(chart.bodyLongitude[body], p.longitude[body]), kToleranceArcMinutes[body]);
-            EXPECT_EQ(SignOfText(chart.bodyText[body]), p.sign[body]);
+            const Body b = kBodies[body];
+            EXPECT_LE(ArcMinutesBetween(chart.bodyLongitude[b], p.longitude[body]), kToleranceArcMinutes[body]);
+            EXPECT_EQ(chart.bodySign[b], static_cast<Sign>(p.sign[body]));
             // The text truncates to the whole arc minute.
-            EXPECT_LE(ArcMinutesBetween(DegreesOfShortText(chart.bodyText[body], p.sign[body]), p.longitude[body]),
+            EXPECT_LE(ArcMinutesBetween(DegreesOfShortText(texts.bodyText[body], p.sign[body]), p.longitude[body]),
                       kToleranceArcMinutes[body] + 1.0);
             const bool retrograde = body >= 2 && body <= 6 && p.retrograde[body - 2];
-            EXPECT_EQ(chart.bodyLabels[body], std::string(names[body]) + (retrograde ? " (R) " : ""));
+            EXPECT_EQ(chart.retrograde[b], retrograde);
+            EXPECT_EQ(texts.bodyLabels[body], std::string(names[body]) + (retrograde ? " (R) " : ""));
         }
-        EXPECT_EQ(chart.retrograde, p.retrograde);
 
         for (std::size_t sign = 0; sign < 12; ++sign) {
             SCOPED_TRACE(kAbbreviation[sign]);
-            EXPECT_EQ(chart.signCellText[sign], CellText(p.cells[sign]));
-            EXPECT_EQ(chart.markerCellText[sign], MarkerText(p.markers[sign]));
+            EXPECT_EQ(texts.signCellText[sign], CellText(p.cells[sign]));
+            EXPECT_EQ(chart.markers[kSigns[sign]], MarkersOf(p.markers[sign]));
+            EXPECT_EQ(texts.markerCellText[sign], MarkerText(p.markers[sign]));
         }
         for (std::size_t house = 0; house < 12; ++house) {
             SCOPED_TRACE("house " + std::to_string(house + 1));
-            EXPECT_EQ(chart.arudhaSign[house], p.arudha[house]);
+            EXPECT_EQ(Number(chart.arudhaSign[house]), p.arudha[house]);
         }
+        EXPECT_EQ(Number(chart.firstLordSign), p.lordSign);
 
         const auto near = [](LocalTime a, LocalTime b) {
             return std::abs(MinutesBetween(a, b)) <= kSunriseToleranceMinutes;
@@ -331,33 +352,33 @@ TEST(PinnedCharts, EveryFieldAgreesWithTheIndependentValues)
         EXPECT_EQ(chart.minutesFromSunrise, MinutesBetween(chart.referenceSunrise, chart.birthInstant));
         EXPECT_LE(ArcMinutesBetween(chart.sunAtSunrise, p.sunAtSunrise), 2.0);
 
-        struct Lagna {
+        struct LagnaCase {
             const char* name;
             double rate; // degrees a minute
-            double longitude;
+            Lagna lagna;
             const std::string& text;
         };
-        const Lagna lagnas[] = {{"Ghati", 1.25, chart.ghatiLagna, chart.ghatiLagnaText},
-                                {"Hora", 0.5, chart.horaLagna, chart.horaLagnaText},
-                                {"Bhava", 0.25, chart.bhavaLagna, chart.bhavaLagnaText}};
+        const LagnaCase lagnas[] = {{"Ghati", 1.25, chart.ghatiLagna, texts.ghatiLagnaText},
+                                    {"Hora", 0.5, chart.horaLagna, texts.horaLagnaText},
+                                    {"Bhava", 0.25, chart.bhavaLagna, texts.bhavaLagnaText}};
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(lagnas[i].name);
             const double expected = std::fmod(p.sunAtSunrise + lagnas[i].rate * static_cast<double>(p.minutes), 360.0);
             const double allowance = 60.0 * lagnas[i].rate * kSunriseToleranceMinutes + 2.0;
-            EXPECT_LE(ArcMinutesBetween(lagnas[i].longitude, expected), allowance);
+            EXPECT_LE(ArcMinutesBetween(lagnas[i].lagna.longitude, expected), allowance);
+            EXPECT_EQ(lagnas[i].lagna.sign, static_cast<Sign>(p.lagnaSign[i]));
             EXPECT_LE(ArcMinutesBetween(DegreesOfShortText(lagnas[i].text, p.lagnaSign[i]), expected), allowance + 1.0);
         }
-        EXPECT_EQ(chart.bhavaLagnaSign, p.lagnaSign[2]);
-        EXPECT_EQ(chart.bhavaLagnaDetails[1], kEnglishName[static_cast<std::size_t>(p.lagnaSign[2])]);
+        EXPECT_EQ(texts.bhavaLagnaDetails[1], kEnglishName[static_cast<std::size_t>(p.lagnaSign[2])]);
 
-        EXPECT_EQ(chart.nameText, "PINNED");
-        EXPECT_EQ(chart.dobText, p.dobText);
-        EXPECT_EQ(chart.tobText, p.tobText);
-        EXPECT_EQ(chart.latitudeText, p.latitudeText);
-        EXPECT_EQ(chart.longitudeText, p.longitudeText);
-        EXPECT_EQ(chart.cityText, "City");
-        EXPECT_EQ(chart.stateText, "State");
-        EXPECT_EQ(chart.countryText, "Country");
+        EXPECT_EQ(texts.nameText, "PINNED");
+        EXPECT_EQ(texts.dobText, p.dobText);
+        EXPECT_EQ(texts.tobText, p.tobText);
+        EXPECT_EQ(texts.latitudeText, p.latitudeText);
+        EXPECT_EQ(texts.longitudeText, p.longitudeText);
+        EXPECT_EQ(texts.cityText, "City");
+        EXPECT_EQ(texts.stateText, "State");
+        EXPECT_EQ(texts.countryText, "Country");
     }
 }
 
