@@ -86,7 +86,9 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
     while (std::getline(lines, line))
         answers.push_back(json::parse(line));
     ASSERT_EQ(answers.size(), 7u);
-    const json expected = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    const BirthData delhi = std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)));
+    const Chart chart = ComputeChart(delhi);
+    const json expected = ChartToJson(chart, FormatChart(chart, delhi));
     EXPECT_EQ(answers[0], expected);
     EXPECT_EQ(answers[6], expected);
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -99,7 +101,9 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
 
 TEST(ChartToJson, CarriesTheChartsFieldsAndTexts)
 {
-    const json chart = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    const BirthData delhi = std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)));
+    const Chart computed = ComputeChart(delhi);
+    const json chart = ChartToJson(computed, FormatChart(computed, delhi));
     EXPECT_EQ(chart["referenceSunrise"], "2000-01-01T07:14:00");
     EXPECT_EQ(chart["minutesFromSunrise"], 826);
     EXPECT_EQ(chart["bhavaLagnaText"], "12 Can 35");

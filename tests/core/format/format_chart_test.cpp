@@ -112,5 +112,19 @@ TEST(FormatChart, WritesTheDetailsAsTypedAndTheBhavaLagnasRow)
               "Pisces");
 }
 
+// The sign table's abbreviation and ruler columns are shown in the details tab; the chart's own
+// tables (the position texts' abbreviations and the lords that the arudhas count to) must say the same.
+TEST(SignNames, AgreeWithTheSignTable)
+{
+    const SignTable& table = LoadSignTable();
+    for (const Sign sign : kSigns) {
+        SCOPED_TRACE(Number(sign));
+        const int i = static_cast<int>(sign);
+        EXPECT_EQ(table.Cell(SignColumn::Abbreviation, i), AbbreviationOf(sign));
+        EXPECT_EQ(table.Cell(SignColumn::RulingPlanet, i), NameOf(kSignLord[sign]));
+        EXPECT_EQ(table.Cell(SignColumn::EnglishName, i).substr(0, 3), AbbreviationOf(sign));
+    }
+}
+
 } // namespace
 } // namespace tarameru
