@@ -56,7 +56,8 @@ std::string HourMinute(LocalTime t)
 
 } // namespace
 
-std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartTexts& texts)
+std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartTexts& texts,
+                        std::optional<int> zoneRow)
 {
     std::string out;
     out += "Name           " + texts.nameText + "\n";
@@ -68,10 +69,17 @@ std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartT
     out += "\n";
     const auto& zone = TimeZoneTable();
     std::string zoneText = "zone pair " + std::to_string(birth.zoneHours) + " h " + std::to_string(birth.zoneMinutes) + " min";
-    for (const auto& row : zone) {
-        if (row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes) {
-            zoneText = std::string(row.displayText);
-            break;
+    const auto hasThePair = [&birth](const TimeZoneRow& row) {
+        return row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes;
+    };
+    if (zoneRow && *zoneRow >= 0 && *zoneRow < kTimeZoneCount && hasThePair(zone[static_cast<std::size_t>(*zoneRow)])) {
+        zoneText = std::string(zone[static_cast<std::size_t>(*zoneRow)].displayText);
+    } else {
+        for (const auto& row : zone) {
+            if (hasThePair(row)) {
+                zoneText = std::string(row.displayText);
+                break;
+            }
         }
     }
     out += "Clock          " + zoneText + (birth.dst ? ", daylight saving" : "") + "\n\n";
