@@ -2,7 +2,8 @@
 # Round trip of the library at scale: N random births (with places and notes on about half of
 # them) imported into a new library, exported again, the export compared with the input record by
 # record (parsed JSON; missing place and note keys count as empty texts), and the charts of
-# `tarameru-chart --batch` on the export compared byte for byte with those on the input.
+# `tarameru-chart --batch` on the export compared byte for byte with those on the input (and
+# none of them refused).
 #
 # Usage: bash tools/library-roundtrip/roundtrip.sh [TARAMERU-CHART] [N]
 #   e.g. bash tools/library-roundtrip/roundtrip.sh build-library-release/src/cli/tarameru-chart 100000
@@ -39,4 +40,8 @@ PY
 "$chart" --batch < "$work/input.jsonl" > "$work/charts-input.jsonl"
 "$chart" --batch < "$work/export.jsonl" > "$work/charts-export.jsonl"
 cmp "$work/charts-input.jsonl" "$work/charts-export.jsonl"
+if grep -q '^{"error"' "$work/charts-export.jsonl"; then
+  echo "the batch mode refused lines of the export" >&2
+  exit 1
+fi
 echo "batch charts of the export equal those of the input: $(wc -l < "$work/charts-export.jsonl") lines"
