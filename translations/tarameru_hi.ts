@@ -216,6 +216,49 @@
     </message>
 </context>
 <context>
+    <name>Notice</name>
+    <message>
+        <source>The date of birth on the form, %1, does not exist, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation>फ़ॉर्म में दी गई जन्म दिनांक %1 होती ही नहीं, इसलिए समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+    <message>
+        <source>The place list gives no time zone for this place, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation>स्थान सूची में इस स्थान का समय क्षेत्र नहीं दिया गया है, इसलिए समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+    <message>
+        <source>The time zone of this place, %1, is not in this computer&apos;s time zone database, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation>इस स्थान का समय क्षेत्र %1 इस कंप्यूटर के समय क्षेत्र डेटाबेस में नहीं है, इसलिए समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+    <message>
+        <source>No time zone of the list has the offset %1 from Universal Time that the clocks of %2 showed at %3 on %4, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are. Convert the time of birth to one of the listed zones and choose that zone.</source>
+        <translation>%4 को %3 बजे %2 की घड़ियाँ सार्वत्रिक समय से %1 के अंतर पर थीं, और सूची के किसी समय क्षेत्र का यह अंतर नहीं है, इसलिए समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे। जन्म समय को सूची के किसी समय क्षेत्र के समय में बदलें और वही समय क्षेत्र चुनें।</translation>
+    </message>
+    <message>
+        <source>No time zone of the list has the offset %1 (%2 without daylight saving) from Universal Time that the clocks of %3 showed at %4 on %5, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are. Convert the time of birth to one of the listed zones and choose that zone.</source>
+        <translation>%5 को %4 बजे %3 की घड़ियाँ सार्वत्रिक समय से %1 (डेलाइट सेविंग के बिना %2) के अंतर पर थीं, और सूची के किसी समय क्षेत्र का यह अंतर नहीं है, इसलिए समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे। जन्म समय को सूची के किसी समय क्षेत्र के समय में बदलें और वही समय क्षेत्र चुनें।</translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check the time of birth. The &quot;Daylight Saving Time&quot; box stays as it is.</source>
+        <translation>%2 को %3 में %1 का समय आया ही नहीं: घड़ियाँ %4 से सीधे %5 पर आगे कर दी गई थीं। जन्म समय जाँच लें। &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसा है वैसा ही रहेगा।</translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check the time of birth. The time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation>%2 को %3 में %1 का समय आया ही नहीं: घड़ियाँ %4 से सीधे %5 पर आगे कर दी गई थीं। जन्म समय जाँच लें। समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The &quot;Daylight Saving Time&quot; box stays as it is: tick it for the first, clear it for the second.</source>
+        <translation>%2 को %3 में %1 का समय दो बार आया: पहले %4 पर, फिर घड़ियाँ पीछे किए जाने के बाद दोबारा %5 पर, इसलिए यह समय अस्पष्ट है। &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसा है वैसा ही रहेगा: पहले वाले समय के लिए उस पर सही का निशान लगाएँ, दूसरे के लिए हटा दें।</translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The &quot;Daylight Saving Time&quot; box stays as it is.</source>
+        <translation>%2 को %3 में %1 का समय दो बार आया: पहले %4 पर, फिर घड़ियाँ पीछे किए जाने के बाद दोबारा %5 पर, इसलिए यह समय अस्पष्ट है। &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसा है वैसा ही रहेगा।</translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation>%2 को %3 में %1 का समय दो बार आया: पहले %4 पर, फिर घड़ियाँ पीछे किए जाने के बाद दोबारा %5 पर, इसलिए यह समय अस्पष्ट है। समय क्षेत्र और &quot;डेलाइट सेविंग टाइम (DST)&quot; बॉक्स जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+</context>
+<context>
     <name>PlanetTable</name>
     <message>
         <source>Surya/Sun</source>

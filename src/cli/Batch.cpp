@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "cli/ChartJson.h"
 
 #include <istream>
@@ -23,7 +24,8 @@ long RunBatch(std::istream& in, std::ostream& out)
             birth = BirthFromJson(input);
         buffer.clear();
         if (const auto* data = std::get_if<BirthData>(&birth)) {
-            AppendChartJson(ComputeChart(*data), buffer);
+            const Chart chart = ComputeChart(*data);
+            AppendChartJson(chart, FormatChart(chart, *data), buffer);
         } else {
             ++failed;
             buffer += "{\"error\":";

@@ -2,16 +2,20 @@
 #include "core/chart/ComputeChart.h"
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
+#include "cli/LibraryCommands.h"
 #include "core/format/ChartText.h"
 #include "core/content/Languages.h"
+#include "core/base/Text.h"
 #include "core/input/TimeZones.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -37,11 +41,16 @@ bool ParseCoordinate(const std::string& text, char positive, char negative, std:
     return true;
 }
 
-int ParseZone(const std::string& text)
+// A list position (digits) or an abbreviation, with blanks around either; -1 when it is neither.
+int ParseZone(std::string_view text)
 {
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 3)
-        return std::stoi(text);
-    return ZonePositionOfAbbreviation(text).value_or(-1);
+    const std::string_view trimmed = TrimBlanks(text);
+    if (!trimmed.empty() && trimmed.find_first_not_of("0123456789") == std::string_view::npos) {
+        int position = -1;
+        const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), position);
+        return error == std::errc{} && end == trimmed.data() + trimmed.size() ? position : -1;
+    }
+    return ZonePositionOfAbbreviation(trimmed).value_or(-1);
 }
 
 // --lang: the language of the readable chart, by its code (en, hi). The JSON output is the same in
@@ -89,6 +98,9 @@ int main(int argc, char** argv)
     app.footer("Example:\n  tarameru-chart --name ASHA --date 1975-03-07 --time 14:05:09 --lat 28:38N --lon 77:12E --zone IST\n"
                "Exit status: 0 success, 1 input that fails a check (in --batch: some lines failed), 2 usage error.");
 
+    cli::LibraryCommand library;
+    cli::AddLibraryOptions(app, library);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -96,6 +108,8 @@ int main(int argc, char** argv)
         return code == 0 ? 0 : kExitUsage;
     }
 
+    if (library.requested())
+        return cli::RunLibraryCommand(library, std::cout, std::cerr);
     if (zones) {
         std::cout << cli::ZoneListText();
         return 0;
@@ -146,14 +160,14 @@ int main(int argc, char** argv)
         return kExitBadInput;
     }
     const BirthData& data = std::get<BirthData>(birth);
-    const ChartResult chart = ComputeChart(data);
-    if (json)
-    {
+    const Chart chart = ComputeChart(data);
+    const ChartTexts texts = FormatChart(chart, data);
+    if (json) {
         std::string text;
-        cli::AppendChartJson(chart, text);
+        cli::AppendChartJson(chart, texts, text);
         std::cout << nlohmann::ordered_json::parse(text).dump(2) << "\n";
+    } else {
+        std::cout << cli::ChartToText(data, chart, texts, fields.zone, *language);
     }
-    else
-        std::cout << cli::ChartToText(data, chart, *language);
     return 0;
 }

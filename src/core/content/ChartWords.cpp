@@ -9,9 +9,10 @@ namespace {
 constexpr ChartWords kEnglish{
     {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn",
      "Aquarius", "Pisces"},
-    signAbbreviations,
-    bodyNames,
-    bodyCaptions,
+    {"Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"},
+    {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Rahu", "Ketu", "Asc"},
+    {"Surya/Sun", "Chandra/Moon", "Budha/Mercury", "Shukra/Venus", "Mangala/Mars", "Guru/Jupiter", "Shani/Saturn",
+     "Rahu/North Node", "Ketu/South node", "Asc/Lagna"},
     monthNames,
     {"N", "S", "E", "W"},
     " (R) ",

@@ -51,7 +51,8 @@ struct ChartWords {
     ReadableChartCaptions captions;
 };
 
-// English: the names of core/base/Records.h, the texts the chart is computed with.
+// English: the names FormatChart writes the chart with (core/format/Names.h, the month names of
+// core/base/CalendarTime.h); a test keeps them equal.
 const ChartWords& EnglishChartWords();
 
 // Hindi, in the terms of core/content/HindiGlossary.md.

@@ -1,5 +1,8 @@
 #include "core/format/ChartInLanguage.h"
 
+#include "core/base/CalendarTime.h"
+#include "core/format/Names.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -92,10 +95,10 @@ std::string CoordinateInWords(std::string_view coordinate, const ChartWords& wor
     return std::string(coordinate.substr(0, blank + 1)) + std::string(words.hemispheres[*hemisphere]);
 }
 
-ChartResult InLanguage(const ChartResult& chart, const Language& language)
+ChartTexts InLanguage(const ChartTexts& texts, const Chart& chart, const Language& language)
 {
     const ChartWords& words = language.words();
-    ChartResult shown = chart;
+    ChartTexts shown = texts;
     for (auto& text : shown.bodyText)
         text = PositionInWords(text, words);
     for (auto& label : shown.bodyLabels)
@@ -104,13 +107,13 @@ ChartResult InLanguage(const ChartResult& chart, const Language& language)
         cell = CellInWords(cell, words);
     for (auto& markers : shown.markerCellText)
         markers = MarkersInWords(markers, words);
-    shown.ghatiLagnaText = PositionInWords(chart.ghatiLagnaText, words);
-    shown.horaLagnaText = PositionInWords(chart.horaLagnaText, words);
-    shown.bhavaLagnaText = PositionInWords(chart.bhavaLagnaText, words);
-    shown.dobText = DateInWords(chart.dobText, words);
-    shown.latitudeText = CoordinateInWords(chart.latitudeText, words);
-    shown.longitudeText = CoordinateInWords(chart.longitudeText, words);
-    const auto row = language.signTable().Row(chart.bhavaLagnaSign);
+    shown.ghatiLagnaText = PositionInWords(texts.ghatiLagnaText, words);
+    shown.horaLagnaText = PositionInWords(texts.horaLagnaText, words);
+    shown.bhavaLagnaText = PositionInWords(texts.bhavaLagnaText, words);
+    shown.dobText = DateInWords(texts.dobText, words);
+    shown.latitudeText = CoordinateInWords(texts.latitudeText, words);
+    shown.longitudeText = CoordinateInWords(texts.longitudeText, words);
+    const auto row = language.signTable().Row(static_cast<int>(chart.bhavaLagna.sign));
     std::copy(row.begin(), row.end(), shown.bhavaLagnaDetails.begin());
     return shown;
 }

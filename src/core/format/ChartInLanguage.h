@@ -1,11 +1,12 @@
 #pragma once
-// A chart's texts in another language. The chart is computed in English (its texts are those of
-// core/base/Records.h and of the English sign table); these functions write the same texts with
+// A chart's texts in another language. FormatChart writes them in English (the names of
+// core/format/Names.h and the English sign table); these functions write the same texts with
 // a language's words, leaving every number as it is. With the English words each one returns its
 // text unchanged.
-#include "core/base/Records.h"
+#include "core/chart/Chart.h"
 #include "core/content/ChartWords.h"
 #include "core/content/Languages.h"
+#include "core/format/ChartTexts.h"
 
 #include <string>
 #include <string_view>
@@ -32,9 +33,9 @@ std::string DateInWords(std::string_view dobText, const ChartWords& words);
 // "28° 38' N" → "28° 38' उत्तर": the hemisphere letter at the end of a coordinate in `words`.
 std::string CoordinateInWords(std::string_view coordinate, const ChartWords& words);
 
-// The chart with every text in `language`: positions, body labels, sign and marker cells, the
-// date and coordinates of the details, and the Bhava Lagna's row of the language's sign table.
-// Numbers, names and places are the same.
-ChartResult InLanguage(const ChartResult& chart, const Language& language);
+// The texts of `chart` (FormatChart's) with every text in `language`: positions, body labels, sign
+// and marker cells, the date and coordinates of the details, and the Bhava Lagna's row of the
+// language's sign table. Numbers, names and places are the same.
+ChartTexts InLanguage(const ChartTexts& texts, const Chart& chart, const Language& language);
 
 } // namespace tarameru

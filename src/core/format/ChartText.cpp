@@ -1,7 +1,8 @@
 #include "core/format/ChartText.h"
 
 #include "core/base/CalendarTime.h"
-#include "core/base/Notation.h"
+#include "core/base/Text.h"
+#include "core/format/Position.h"
 #include "core/content/SignTable.h"
 #include "core/format/ChartInLanguage.h"
 #include "core/input/TimeZones.h"
@@ -25,9 +26,7 @@ std::string JoinLines(std::string_view text, std::string_view separator)
         std::size_t end = text.find("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == ' ')
-            line.remove_suffix(1);
+        const std::string_view line = TrimTrailingBlanks(text.substr(start, end - start));
         if (!line.empty()) {
             if (!out.empty())
                 out += separator;
@@ -103,9 +102,10 @@ std::string HourMinute(LocalTime t)
 
 } // namespace
 
-std::string ChartToText(const BirthData& birth, const ChartResult& englishChart, const Language& language)
+std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartTexts& englishTexts,
+                        std::optional<int> zoneRow, const Language& language)
 {
-    const ChartResult chart = InLanguage(englishChart, language);
+    const ChartTexts texts = InLanguage(englishTexts, chart, language);
     const ChartWords& words = language.words();
     const ReadableChartCaptions& c = words.captions;
     // The captions of the left-hand column, and the values after them.
@@ -115,19 +115,26 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
     const auto line = [width](std::string_view caption) { return Padded(caption, width); };
 
     std::string out;
-    out += line(c.name) + chart.nameText + "\n";
-    out += line(c.born) + chart.dobText + " " + chart.tobText + ":" + std::to_string(birth.second) + "\n";
-    out += line(c.place) + chart.latitudeText + ", " + chart.longitudeText;
-    const std::string place = JoinLines(chart.cityText + "\r\n" + chart.stateText + "\r\n" + chart.countryText, ", ");
+    out += line(c.name) + texts.nameText + "\n";
+    out += line(c.born) + texts.dobText + " " + texts.tobText + ":" + std::to_string(birth.second) + "\n";
+    out += line(c.place) + texts.latitudeText + ", " + texts.longitudeText;
+    const std::string place = JoinLines(texts.cityText + "\r\n" + texts.stateText + "\r\n" + texts.countryText, ", ");
     if (!place.empty())
         out += " (" + place + ")";
     out += "\n";
     const auto& zone = TimeZoneTable();
     std::string zoneText = Filled(c.zonePair, std::to_string(birth.zoneHours), std::to_string(birth.zoneMinutes));
-    for (const auto& row : zone) {
-        if (row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes) {
-            zoneText = std::string(row.displayText);
-            break;
+    const auto hasThePair = [&birth](const TimeZoneRow& row) {
+        return row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes;
+    };
+    if (zoneRow && *zoneRow >= 0 && *zoneRow < kTimeZoneCount && hasThePair(zone[static_cast<std::size_t>(*zoneRow)])) {
+        zoneText = std::string(zone[static_cast<std::size_t>(*zoneRow)].displayText);
+    } else {
+        for (const auto& row : zone) {
+            if (hasThePair(row)) {
+                zoneText = std::string(row.displayText);
+                break;
+            }
         }
     }
     out += line(c.clock) + zoneText + std::string(birth.dst ? c.daylightSaving : "") + "\n\n";
@@ -136,10 +143,10 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
     std::size_t captionWidth = 17;
     for (const std::string_view caption : words.bodyCaptions)
         captionWidth = std::max(captionWidth, DisplayWidth(caption) + 2);
-    for (int body = 0; body < kBodyCount; ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        out += "  " + Padded(words.bodyCaptions[i], captionWidth) + chart.bodyText[i];
-        if (body >= Mercury && body <= Saturn && chart.retrograde[static_cast<std::size_t>(body - Mercury)])
+    for (const Body body : kBodies) {
+        const auto i = Index(body);
+        out += "  " + Padded(words.bodyCaptions[i], captionWidth) + texts.bodyText[i];
+        if (chart.retrograde[body])
             out += "  " + std::string(c.retrograde);
         out += "\n";
     }
@@ -149,11 +156,10 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
     for (int sign = 0; sign < kSignCount; ++sign) {
         const auto i = static_cast<std::size_t>(sign);
         std::string signLine = "  " + Padded(std::to_string(sign + 1) + " " + std::string(words.signNames[i]), 17);
-        signLine += JoinLines(chart.signCellText[i], ", ");
-        if (englishChart.markerCellText[i].find("BL") != std::string::npos)
+        signLine += JoinLines(texts.signCellText[i], ", ");
+        if (chart.bhavaLagna.sign == static_cast<Sign>(sign))
             signLine += signLine.back() == ' ' ? bhavaLagnaMark : "  " + bhavaLagnaMark;
-        while (!signLine.empty() && signLine.back() == ' ')
-            signLine.pop_back();
+        signLine.resize(TrimTrailingBlanks(signLine).size());
         out += signLine + "\n";
     }
 
@@ -163,7 +169,7 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
             out += ' ';
         out += std::to_string(house + 1);
         out += ':';
-        out += std::to_string(chart.arudhaSign[static_cast<std::size_t>(house)]);
+        out += std::to_string(Number(chart.arudhaSign[static_cast<std::size_t>(house)]));
     }
     out += "   " + std::string(c.houseSignNumber) + "\n";
 
@@ -181,17 +187,17 @@ std::string ChartToText(const BirthData& birth, const ChartResult& englishChart,
            "\n";
     out += line(c.sunAtSunrise) + PositionInWords(ShortPositionOf(chart.sunAtSunrise), words) + "\n\n";
 
-    out += line(c.ghatiLagna) + chart.ghatiLagnaText + "\n";
-    out += line(c.horaLagna) + chart.horaLagnaText + "\n";
-    out += line(c.bhavaLagna) + chart.bhavaLagnaText + "\n\n";
+    out += line(c.ghatiLagna) + texts.ghatiLagnaText + "\n";
+    out += line(c.horaLagna) + texts.horaLagnaText + "\n";
+    out += line(c.bhavaLagna) + texts.bhavaLagnaText + "\n\n";
 
-    out += line(c.bhavaLagnaIn) + chart.bhavaLagnaDetails[static_cast<std::size_t>(language.signNameColumn)] + "\n";
+    out += line(c.bhavaLagnaIn) + texts.bhavaLagnaDetails[static_cast<std::size_t>(language.signNameColumn)] + "\n";
     std::size_t detailWidth = 18;
     for (const std::string_view caption : c.details)
         detailWidth = std::max(detailWidth, DisplayWidth(caption) + 1);
     for (std::size_t k = 0; k < kReadableDetailColumns.size(); ++k) {
         out += "  " + Padded(c.details[k], detailWidth) +
-               chart.bhavaLagnaDetails[static_cast<std::size_t>(kReadableDetailColumns[k])] + "\n";
+               texts.bhavaLagnaDetails[static_cast<std::size_t>(kReadableDetailColumns[k])] + "\n";
     }
     return out;
 }

@@ -1,16 +1,22 @@
 #pragma once
 // The readable chart that the command-line tool prints.
 #include "core/base/Records.h"
+#include "core/chart/Chart.h"
 #include "core/content/Languages.h"
+#include "core/format/ChartTexts.h"
 
+#include <optional>
 #include <string>
 
 namespace tarameru::cli {
 
-// The chart as text in `language`: its captions, the names of signs and bodies, the months and
-// hemispheres, and the Bhava Lagna's sign from the language's sign table. The numbers are the same
-// in every language.
-std::string ChartToText(const BirthData& birth, const ChartResult& chart, const Language& language = EnglishLanguage());
+// `texts` is FormatChart(chart, birth). The clock line names the zone row `zoneRow` when it is
+// given and has the birth's zone pair (rows share pairs: 54 PST and 70 YWT are both −8 h), else the
+// first row with the pair. The text is in `language`: its captions, the names of signs, bodies,
+// months and hemispheres, and the Bhava Lagna's sign from the language's sign table; the numbers
+// are the same in every language.
+std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartTexts& texts,
+                        std::optional<int> zoneRow = std::nullopt, const Language& language = EnglishLanguage());
 
 // The 71 zones with their list positions, one per line.
 std::string ZoneListText();

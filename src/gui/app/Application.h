@@ -7,6 +7,7 @@
 // boxes, dialogs, browser, clipboard, settings, today's date) and passes it to every window it
 // builds, and it installs the translation of the windows for the user's language.
 #include "core/base/Records.h"
+#include "core/format/ChartTexts.h"
 
 #include <QLocale>
 #include <QObject>
@@ -96,7 +97,7 @@ private:
     bool qtInstalled = false;
     std::unique_ptr<BirthForm> form;
     QPointer<ResultFrame> shownFrame;
-    std::optional<ChartResult> shownChart; // the chart of the frame, for a change of language
+    std::optional<ChartTexts> shownChart; // the texts of the frame's chart, for a change of language
     bool shuttingDown = false;
 };
 

@@ -88,7 +88,8 @@ CatalogueChartWords::CatalogueChartWords()
     };
     for (std::size_t body = 0; body < kCellNames.size(); ++body)
         chartWords.bodyNames[body] = keep(translated(kCellContext, kCellNames[body]));
-    chartWords.bodyCaptions = bodyCaptions;
+    for (std::size_t body = 0; body < kBodyCaptions.size(); ++body)
+        chartWords.bodyCaptions[body] = keep(translated(kBodyContext, kBodyCaptions[body]));
     chartWords.retrogradeMark = keep(translated(kCellContext, kRetrogradeMark));
     chartWords.bhavaLagnaMark = keep(translated(kCellContext, kBhavaLagnaMark));
     for (std::size_t sign = 0; sign < kPositionSigns.size(); ++sign)

@@ -2,6 +2,7 @@
 
 #include "core/content/SignTable.h"
 #include "core/format/ChartInLanguage.h"
+#include "core/format/Names.h"
 #include "gui/common/LinkLabel.h"
 #include "gui/common/Look.h"
 #include "gui/common/RecordTexts.h"
@@ -485,7 +486,7 @@ void ChartWindow::buildDetailsTab(QWidget* page)
     }
 }
 
-void ChartWindow::showChart(const ChartResult& chart)
+void ChartWindow::showChart(const ChartTexts& chart)
 {
     // The chart's words and the sign table of the windows' language; in English the texts are
     // shown as computed.
@@ -523,10 +524,13 @@ void ChartWindow::showChart(const ChartResult& chart)
     setFittingText(lblState, fromStd(chart.stateText), detailFont);
     setFittingText(lblCountry, fromStd(chart.countryText), detailFont);
 
-    // The Bhava Lagna's row: the chart's own in English, the language's sign table otherwise.
+    // The Bhava Lagna's row: the chart's own in English, the language's sign table otherwise (the
+    // row of the sign whose abbreviation, the table's key, the chart's row holds).
     std::array<std::string, kSignColumnCount> row = chart.bhavaLagnaDetails;
-    if (&language != &EnglishLanguage()) {
-        const auto translated = language.signTable().Row(chart.bhavaLagnaSign);
+    const std::string& key = row[static_cast<std::size_t>(SignColumn::Abbreviation)];
+    const auto sign = std::find(signAbbreviations.begin(), signAbbreviations.end(), key);
+    if (&language != &EnglishLanguage() && sign != signAbbreviations.end()) {
+        const auto translated = language.signTable().Row(static_cast<int>(sign - signAbbreviations.begin()));
         std::copy(translated.begin(), translated.end(), row.begin());
     }
     setFittingText(lblArudhaLagnaPresentInSign, fromStd(row[static_cast<std::size_t>(language.signNameColumn)]),

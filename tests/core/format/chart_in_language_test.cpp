@@ -1,12 +1,13 @@
 // A chart in another language: the words of every language are complete and agree with its sign
 // table, the English words give back the computed texts byte for byte, and the Hindi texts carry
 // the same numbers with the Hindi names in the right places.
-#include "core/base/Notation.h"
+#include "core/format/Position.h"
 #include "core/chart/ComputeChart.h"
 #include "core/content/HindiSignTable.h"
 #include "core/content/Languages.h"
 #include "core/format/ChartInLanguage.h"
 #include "core/format/ChartText.h"
+#include "core/format/Names.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +89,15 @@ TEST(Languages, EnglishFirstCodesUniqueEveryWordPresent)
         for (int sign = 0; sign < kSignCount; ++sign) {
             const auto k = static_cast<std::size_t>(sign);
             EXPECT_EQ(w.signNames[k], table.Cell(language.signNameColumn, sign));
-            const auto lord = std::find(bodyNames.begin(), bodyNames.end(), signLords[k]) - bodyNames.begin();
-            EXPECT_EQ(w.bodyNames[static_cast<std::size_t>(lord)], table.Cell(SignColumn::RulingPlanet, sign));
+            EXPECT_EQ(w.bodyNames[Index(kSignLord[static_cast<Sign>(sign)])], table.Cell(SignColumn::RulingPlanet, sign));
         }
     }
+    // The English words are the ones FormatChart writes.
+    const ChartWords& english = EnglishChartWords();
+    EXPECT_EQ(english.bodyNames, bodyNames);
+    EXPECT_EQ(english.bodyCaptions, bodyCaptions);
+    EXPECT_EQ(english.positionSigns, signAbbreviations);
+    EXPECT_EQ(english.monthNames, monthNames);
     EXPECT_EQ(FindLanguage("hi")->signTable, &HindiSignTable);
     EXPECT_EQ(FindLanguage("xx"), nullptr);
     EXPECT_EQ(FindLanguage(""), nullptr);
@@ -100,8 +106,9 @@ TEST(Languages, EnglishFirstCodesUniqueEveryWordPresent)
 TEST(ChartInLanguage, EnglishGivesBackTheComputedTexts)
 {
     for (const BirthData& birth : Births()) {
-        const ChartResult chart = ComputeChart(birth);
-        const ChartResult same = InLanguage(chart, EnglishLanguage());
+        const Chart computed = ComputeChart(birth);
+        const ChartTexts chart = FormatChart(computed, birth);
+        const ChartTexts same = InLanguage(chart, computed, EnglishLanguage());
         EXPECT_EQ(same.bodyText, chart.bodyText);
         EXPECT_EQ(same.bodyLabels, chart.bodyLabels);
         EXPECT_EQ(same.signCellText, chart.signCellText);
@@ -111,7 +118,8 @@ TEST(ChartInLanguage, EnglishGivesBackTheComputedTexts)
                   std::tie(chart.ghatiLagnaText, chart.horaLagnaText, chart.bhavaLagnaText, chart.dobText,
                            chart.latitudeText, chart.longitudeText));
         EXPECT_EQ(same.bhavaLagnaDetails, chart.bhavaLagnaDetails);
-        EXPECT_EQ(cli::ChartToText(birth, chart), cli::ChartToText(birth, chart, EnglishLanguage()));
+        EXPECT_EQ(cli::ChartToText(birth, computed, chart),
+                  cli::ChartToText(birth, computed, chart, std::nullopt, EnglishLanguage()));
     }
 }
 
@@ -148,8 +156,10 @@ TEST(ChartInLanguage, HindiChartHasTheSameNumbers)
 {
     const Language& hindi = *FindLanguage("hi");
     for (const BirthData& birth : Births()) {
-        const ChartResult chart = ComputeChart(birth);
-        const ChartResult shown = InLanguage(chart, hindi);
+        const Chart computed = ComputeChart(birth);
+        const ChartTexts chart = FormatChart(computed, birth);
+        const ChartTexts shown = InLanguage(chart, computed, hindi);
+        const int sign = static_cast<int>(computed.bhavaLagna.sign);
         for (std::size_t body = 0; body < chart.bodyText.size(); ++body)
             EXPECT_EQ(Numbers(shown.bodyText[body]), Numbers(chart.bodyText[body]));
         // The cells hold the same bodies: one line each, in the same places.
@@ -159,17 +169,17 @@ TEST(ChartInLanguage, HindiChartHasTheSameNumbers)
             EXPECT_EQ(shown.markerCellText[sign].find("भा.ल.") != std::string::npos,
                       chart.markerCellText[sign].find("BL") != std::string::npos);
         }
-        const auto row = HindiSignTable().Row(chart.bhavaLagnaSign);
+        const auto row = HindiSignTable().Row(sign);
         for (std::size_t column = 0; column < row.size(); ++column)
             EXPECT_EQ(shown.bhavaLagnaDetails[column], row[column]);
 
         // The readable text: every number of the English text, in the same order.
-        const std::string english = cli::ChartToText(birth, chart);
-        const std::string text = cli::ChartToText(birth, chart, hindi);
+        const std::string english = cli::ChartToText(birth, computed, chart);
+        const std::string text = cli::ChartToText(birth, computed, chart, std::nullopt, hindi);
         EXPECT_EQ(Numbers(text), Numbers(english));
         EXPECT_EQ(text.find("Bhava"), std::string::npos);
         EXPECT_NE(text.find("भाव लग्न की राशि " + std::string(HindiChartWords().signNames[static_cast<std::size_t>(
-                                                        chart.bhavaLagnaSign)])),
+                                                        sign)])),
                   std::string::npos);
         EXPECT_EQ(text.find("टिप्पणी") != std::string::npos,
                   english.find("Note") != std::string::npos);

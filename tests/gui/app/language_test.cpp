@@ -155,8 +155,7 @@ void LanguageTest::pickingHindiRebuildsTheWindowsInHindiWithTheSameChart()
 
     // The chart: the same numbers; the Hindi words in the places of the English ones.
     QCOMPARE(chartNumbers(chart), englishNumbers);
-    const ChartResult computed = ComputeChart(sydney.birth);
-    const int sign = computed.bhavaLagnaSign;
+    const int sign = static_cast<int>(ComputeChart(sydney.birth).bhavaLagna.sign);
     const SignTable& hindi = HindiSignTable();
     QCOMPARE(text(chart, QStringLiteral("lblArudhaLagnaPresentInSign")), fromView(hindi.Cell(SignColumn::VedicName, sign)));
     QCOMPARE(text(chart, QStringLiteral("lblEnglishName")), fromView(hindi.Cell(SignColumn::EnglishName, sign)));

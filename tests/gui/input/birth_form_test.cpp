@@ -476,7 +476,7 @@ private slots:
             for (QAction* entry : menu->menu()->actions())
                 captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         }
-        QCOMPARE(captions, (QStringList{"&File", "Get My Bhava Lagna", "E&xit", "&Help", "&Online Help",
+        QCOMPARE(captions, (QStringList{"&File", "Get My Bhava Lagna", "E&xit", "&View", "&Language", "&Help", "&Online Help",
                                         "&Visit Us Online", "-", "Check for Software &Update", "-",
                                         "&About Software"}));
     }
