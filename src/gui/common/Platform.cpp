@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace tarameru {
@@ -29,11 +30,21 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, Mess
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
+    // Translated buttons come from the program's catalogue, as Qt has no catalogue of its own for
+    // every language the windows speak; untranslated ones keep the texts of the desktop's style.
+    const auto name = [&box](QMessageBox::StandardButton which, const char* text) {
+        const QString translated = QCoreApplication::translate("MessageBox", text);
+        if (translated != QLatin1String(text))
+            box.button(which)->setText(translated);
+    };
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        name(QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Yes"));
+        name(QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&No"));
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    name(QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "OK"));
     box.exec();
     return MessageAnswer::Ok;
 }
