@@ -3,6 +3,9 @@
 #include "core/base/CalendarTime.h"
 #include "core/input/InputRules.h"
 #include "core/input/TimeZones.h"
+#include "cli/BatchLine.h"
+
+#include <algorithm>
 
 #include <charconv>
 
@@ -289,32 +292,89 @@ std::optional<std::string> ReadOptionalText(const json& line, const char* key, s
     return std::nullopt;
 }
 
+std::optional<std::string> ReadRequiredText(const json& line, const char* key, std::string& out)
+{
+    if (!line.contains(key))
+        return std::string("missing key \"") + key + "\"";
+    return ReadOptionalText(line, key, out);
+}
+
+// The keys a batch line may have, with their types. Every other key makes the line an error.
+enum class KeyType {
+    Text,         // a JSON string
+    WholeNumber,  // a JSON integer
+    Flag,         // true or false
+    NumberOrText, // a coordinate: the text of its box in the form, or a JSON integer
+};
+struct BirthKey {
+    const char* name;
+    KeyType type;
+    bool required;
+    // Where the value goes; none for a key that is accepted and not used by the chart.
+    std::variant<std::monostate, std::string BirthFields::*, int BirthFields::*, bool BirthFields::*> field;
+};
+const BirthKey kBirthKeys[] = {
+    {"name", KeyType::Text, true, &BirthFields::name},
+    {"year", KeyType::WholeNumber, true, &BirthFields::year},
+    {"month", KeyType::WholeNumber, true, &BirthFields::month},
+    {"day", KeyType::WholeNumber, true, &BirthFields::day},
+    {"hour", KeyType::WholeNumber, true, &BirthFields::hour},
+    {"minute", KeyType::WholeNumber, true, &BirthFields::minute},
+    {"second", KeyType::WholeNumber, true, &BirthFields::second},
+    {"latDeg", KeyType::NumberOrText, true, &BirthFields::latDegrees},
+    {"latMin", KeyType::NumberOrText, true, &BirthFields::latMinutes},
+    {"south", KeyType::Flag, true, &BirthFields::south},
+    {"lonDeg", KeyType::NumberOrText, true, &BirthFields::lonDegrees},
+    {"lonMin", KeyType::NumberOrText, true, &BirthFields::lonMinutes},
+    {"east", KeyType::Flag, true, &BirthFields::east},
+    {"zone", KeyType::WholeNumber, true, &BirthFields::zone},
+    {"dst", KeyType::Flag, true, &BirthFields::dst},
+    {"city", KeyType::Text, false, &BirthFields::city},
+    {"state", KeyType::Text, false, &BirthFields::state},
+    {"country", KeyType::Text, false, &BirthFields::country},
+    {"note", KeyType::Text, false, std::monostate{}}, // a remark kept with the birth, not charted
+};
+
+std::optional<std::string> ReadBirthKey(const json& line, const BirthKey& key, BirthFields& fields)
+{
+    if (!key.required && !line.contains(key.name))
+        return std::nullopt;
+    std::string ignored;
+    return std::visit(
+        [&](auto member) -> std::optional<std::string> {
+            using Member = decltype(member);
+            if constexpr (std::is_same_v<Member, std::monostate>) {
+                return ReadOptionalText(line, key.name, ignored);
+            } else {
+                auto& out = fields.*member;
+                if constexpr (std::is_same_v<Member, std::string BirthFields::*>) {
+                    if (key.type == KeyType::NumberOrText)
+                        return ReadKey(line, key.name, out);
+                    return key.required ? ReadRequiredText(line, key.name, out)
+                                        : ReadOptionalText(line, key.name, out);
+                } else {
+                    return ReadKey(line, key.name, out);
+                }
+            }
+        },
+        key.field);
+}
+
 } // namespace
 
 std::variant<BirthData, std::string> BirthFromJson(const json& line)
 {
     if (!line.is_object())
         return std::string("a line must be a JSON object");
-    BirthFields f;
-    {
-        const auto it = line.find("name");
-        if (it == line.end())
-            return std::string("missing key \"name\"");
-        if (!it->is_string())
-            return std::string("key \"name\" must be a text");
-        f.name = it->get<std::string>();
+    for (const auto& [name, value] : line.items()) {
+        const auto known = [&](const BirthKey& key) { return name == key.name; };
+        if (std::find_if(std::begin(kBirthKeys), std::end(kBirthKeys), known) == std::end(kBirthKeys))
+            return "unknown key " + QuotedForMessage(name);
     }
-    for (const auto& error : {ReadKey(line, "year", f.year), ReadKey(line, "month", f.month),
-                              ReadKey(line, "day", f.day), ReadKey(line, "hour", f.hour),
-                              ReadKey(line, "minute", f.minute), ReadKey(line, "second", f.second),
-                              ReadKey(line, "latDeg", f.latDegrees), ReadKey(line, "latMin", f.latMinutes),
-                              ReadKey(line, "south", f.south), ReadKey(line, "lonDeg", f.lonDegrees),
-                              ReadKey(line, "lonMin", f.lonMinutes), ReadKey(line, "east", f.east),
-                              ReadKey(line, "zone", f.zone), ReadKey(line, "dst", f.dst),
-                              ReadOptionalText(line, "city", f.city), ReadOptionalText(line, "state", f.state),
-                              ReadOptionalText(line, "country", f.country)}) {
-        if (error)
-            return *error;
+    BirthFields f;
+    for (const BirthKey& key : kBirthKeys) {
+        if (auto error = ReadBirthKey(line, key, f))
+            return *std::move(error);
     }
     return ValidateBirth(f);
 }

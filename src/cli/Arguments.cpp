@@ -1,0 +1,188 @@
+#include "cli/Arguments.h"
+
+#include "core/input/TimeZones.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace tarameru::cli {
+
+const char* const kHelpFooter =
+    "Example:\n"
+    "  tarameru-chart --name ASHA --date 1975-03-07 --time 14:05:09 --lat 28:38N --lon 77:12E --zone IST\n"
+    "Values: --date YYYY-MM-DD (month and day one or two digits); --time HH:MM or HH:MM:SS of the\n"
+    "24-hour clock (hour one or two digits, minutes and seconds two); --lat and --lon DEG:MIN with\n"
+    "the hemisphere letter. --batch reads lines of at most 1 MiB with values nested at most 32 deep.\n"
+    "Exit status: 0 success; 1 input that fails a check (in --batch: at least one line failed);\n"
+    "2 usage error; 3 standard output could not be written; 4 standard input could not be read.\n"
+    "When several apply, the first of 3, 4, 1 is given.";
+
+namespace {
+
+// Reads `min` to `max` decimal digits from the front of `text`.
+std::optional<int> TakeDigits(std::string_view& text, std::size_t min, std::size_t max)
+{
+    std::size_t count = 0;
+    int value = 0;
+    while (count < max && count < text.size() && text[count] >= '0' && text[count] <= '9')
+        value = value * 10 + (text[count++] - '0');
+    if (count < min)
+        return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+bool TakeChar(std::string_view& text, char c)
+{
+    if (text.empty() || text.front() != c)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// "28:38N" → degrees "28", minutes "38", south = false. The hemisphere letters are N/S or E/W.
+bool ParseCoordinate(const std::string& text, char positive, char negative, std::string& degrees,
+                     std::string& minutes, bool& isNegative)
+{
+    static const std::regex pattern(R"(^\s*(\d{1,3}):(\d{1,2})\s*([A-Za-z])\s*$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern))
+        return false;
+    const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(match[3].str()[0])));
+    if (hemisphere != positive && hemisphere != negative)
+        return false;
+    degrees = match[1];
+    minutes = match[2];
+    isNegative = hemisphere == negative;
+    return true;
+}
+
+int ParseZone(const std::string& text)
+{
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 3)
+        return std::stoi(text);
+    return ZonePositionOfAbbreviation(text).value_or(-1);
+}
+
+std::string Quoted(const std::string& value) { return '"' + value + '"'; }
+
+} // namespace
+
+std::optional<ClockTime> ParseClockTime(std::string_view text)
+{
+    ClockTime time;
+    const auto hour = TakeDigits(text, 1, 2);
+    if (!hour || !TakeChar(text, ':'))
+        return std::nullopt;
+    const auto minute = TakeDigits(text, 2, 2);
+    if (!minute)
+        return std::nullopt;
+    time.hour = *hour;
+    time.minute = *minute;
+    if (TakeChar(text, ':')) {
+        const auto second = TakeDigits(text, 2, 2);
+        if (!second)
+            return std::nullopt;
+        time.second = *second;
+    }
+    if (!text.empty())
+        return std::nullopt;
+    return time;
+}
+
+std::optional<CalendarDate> ParseDate(std::string_view text)
+{
+    const auto year = TakeDigits(text, 4, 4);
+    if (!year || !TakeChar(text, '-'))
+        return std::nullopt;
+    const auto month = TakeDigits(text, 1, 2);
+    if (!month || !TakeChar(text, '-'))
+        return std::nullopt;
+    const auto day = TakeDigits(text, 1, 2);
+    if (!day || !text.empty())
+        return std::nullopt;
+    return CalendarDate{*year, *month, *day};
+}
+
+Request ParseArguments(std::span<const char* const> arguments)
+{
+    CLI::App app{"Computes a Tarameru chart: the planets, the Bhava, Hora and Ghati Lagnas, the house arudhas\n"
+                 "and the Bhava Lagna's sign, for one birth or for JSON lines read from standard input.",
+                 "tarameru-chart"};
+    app.set_version_flag("--version", std::string("tarameru-chart ") + TARAMERU_VERSION);
+
+    std::string name, date, time, lat, lon, zone, city, state, country;
+    bool dst = false, json = false, zones = false, batch = false;
+    app.add_option("--name", name, "the person's name");
+    app.add_option("--date", date, "date of birth, YYYY-MM-DD (1901 to 2050)");
+    app.add_option("--time", time, "local clock time of birth, HH:MM:SS or HH:MM (24-hour clock)");
+    app.add_option("--lat", lat, "latitude, DEG:MIN followed by N or S, e.g. 28:38N");
+    app.add_option("--lon", lon, "longitude, DEG:MIN followed by E or W, e.g. 77:12E");
+    app.add_option("--zone", zone, "time zone: list position (see --zones) or a unique abbreviation such as IST");
+    app.add_flag("--dst", dst, "the clock was on daylight saving time at the birth");
+    app.add_option("--city", city, "birthplace city (shown only)");
+    app.add_option("--state", state, "birthplace state (shown only)");
+    app.add_option("--country", country, "birthplace country (shown only)");
+    app.add_flag("--json", json, "print one JSON object instead of the readable chart");
+    app.add_flag("--zones", zones, "list the time zones with their list positions");
+    app.add_flag("--batch", batch, "read one JSON object per line on standard input, write one JSON line per chart");
+    app.footer(kHelpFooter);
+
+    try {
+        app.parse(static_cast<int>(arguments.size()), arguments.data());
+    } catch (const CLI::CallForHelp&) {
+        return ShowText{app.help()};
+    } catch (const CLI::CallForAllHelp&) {
+        return ShowText{app.help("", CLI::AppFormatMode::All)};
+    } catch (const CLI::CallForVersion& version) {
+        return ShowText{std::string(version.what()) + "\n"};
+    } catch (const CLI::Error& error) {
+        return UsageError{error.what()};
+    }
+
+    if (zones)
+        return ListZones{};
+    if (batch)
+        return BatchRequest{};
+
+    for (const char* option : {"--name", "--date", "--time", "--lat", "--lon", "--zone"}) {
+        if (app.count(option) == 0)
+            return UsageError{std::string(option) + " is required for a chart"};
+    }
+
+    ChartRequest request;
+    request.json = json;
+    BirthFields& fields = request.fields;
+    fields.name = name;
+    fields.city = city;
+    fields.state = state;
+    fields.country = country;
+    fields.dst = dst;
+    const auto parsedDate = ParseDate(date);
+    if (!parsedDate)
+        return UsageError{"--date " + Quoted(date) + " is not YYYY-MM-DD, e.g. 1975-03-07"};
+    fields.year = parsedDate->year;
+    fields.month = parsedDate->month;
+    fields.day = parsedDate->day;
+    const auto parsedTime = ParseClockTime(time);
+    if (!parsedTime)
+        return UsageError{"--time " + Quoted(time) + " is not HH:MM or HH:MM:SS of the 24-hour clock, e.g. 14:05:09"};
+    fields.hour = parsedTime->hour;
+    fields.minute = parsedTime->minute;
+    fields.second = parsedTime->second;
+    if (!ParseCoordinate(lat, 'N', 'S', fields.latDegrees, fields.latMinutes, fields.south))
+        return UsageError{"--lat " + Quoted(lat) + " is not DEG:MIN followed by N or S, e.g. 28:38N"};
+    bool west = false;
+    if (!ParseCoordinate(lon, 'E', 'W', fields.lonDegrees, fields.lonMinutes, west))
+        return UsageError{"--lon " + Quoted(lon) + " is not DEG:MIN followed by E or W, e.g. 77:12E"};
+    fields.east = !west;
+    fields.zone = ParseZone(zone);
+    if (fields.zone < 0 || fields.zone >= kTimeZoneCount)
+        return UsageError{"--zone " + Quoted(zone)
+                          + " is neither a list position from 0 to 70 nor an abbreviation that only one zone has "
+                            "(see --zones)"};
+    return request;
+}
+
+} // namespace tarameru::cli
