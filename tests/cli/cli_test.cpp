@@ -76,11 +76,12 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
                               + "[1,2,3]\n"
                               + "{\"name\":\"\\u00ff\xff\xfe\"}\n" // invalid UTF-8
                               + std::string(kDelhiLine) + "\r\n";
-    std::istringstream in(input);
-    std::ostringstream out;
-    EXPECT_EQ(RunBatch(in, out), 5);
+    std::string out;
+    const BatchOutcome outcome = RunBatch(ReadFrom(input), AppendTo(out));
+    EXPECT_EQ(outcome.lines, 7);
+    EXPECT_EQ(outcome.failed, 5);
 
-    std::istringstream lines(out.str());
+    std::istringstream lines(out);
     std::string line;
     std::vector<json> answers;
     while (std::getline(lines, line))
