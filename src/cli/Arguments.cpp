@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <regex>
+#include <cctype>
 
 namespace tarameru::cli {
 
@@ -41,19 +41,41 @@ bool TakeChar(std::string_view& text, char c)
     return true;
 }
 
-// "28:38N" → degrees "28", minutes "38", south = false. The hemisphere letters are N/S or E/W.
-bool ParseCoordinate(const std::string& text, char positive, char negative, std::string& degrees,
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+void SkipBlanks(std::string_view& text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+}
+
+// "28:38N" → degrees "28", minutes "38", south = false: one to three digits of degrees, one or two
+// of minutes, the hemisphere letter (N/S or E/W, either case); blanks around the numbers and the
+// letter are allowed. The digits go on as text, as typed into the form's boxes.
+bool ParseCoordinate(std::string_view text, char positive, char negative, std::string& degrees,
                      std::string& minutes, bool& isNegative)
 {
-    static const std::regex pattern(R"(^\s*(\d{1,3}):(\d{1,2})\s*([A-Za-z])\s*$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
+    SkipBlanks(text);
+    const std::string_view rest = text;
+    if (!TakeDigits(text, 1, 3))
         return false;
-    const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(match[3].str()[0])));
-    if (hemisphere != positive && hemisphere != negative)
+    const std::string_view degreeText = rest.substr(0, rest.size() - text.size());
+    if (!TakeChar(text, ':'))
         return false;
-    degrees = match[1];
-    minutes = match[2];
+    const std::string_view afterColon = text;
+    if (!TakeDigits(text, 1, 2))
+        return false;
+    const std::string_view minuteText = afterColon.substr(0, afterColon.size() - text.size());
+    SkipBlanks(text);
+    if (text.empty())
+        return false;
+    const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    text.remove_prefix(1);
+    SkipBlanks(text);
+    if (!text.empty() || (hemisphere != positive && hemisphere != negative))
+        return false;
+    degrees = degreeText;
+    minutes = minuteText;
     isNegative = hemisphere == negative;
     return true;
 }

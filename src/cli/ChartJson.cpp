@@ -366,9 +366,10 @@ std::variant<BirthData, std::string> BirthFromJson(const json& line)
 {
     if (!line.is_object())
         return std::string("a line must be a JSON object");
-    for (const auto& [name, value] : line.items()) {
-        const auto known = [&](const BirthKey& key) { return name == key.name; };
-        if (std::find_if(std::begin(kBirthKeys), std::end(kBirthKeys), known) == std::end(kBirthKeys))
+    for (const auto& item : line.items()) {
+        const std::string& name = item.key();
+        const auto known = [&name](const BirthKey& key) { return name == key.name; };
+        if (std::none_of(std::begin(kBirthKeys), std::end(kBirthKeys), known))
             return "unknown key " + QuotedForMessage(name);
     }
     BirthFields f;

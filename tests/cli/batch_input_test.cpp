@@ -235,6 +235,26 @@ TEST(ParseArguments, GivesTheRequestWithoutPrintingOrExiting)
     EXPECT_EQ(request.fields.zone, 34);
     EXPECT_FALSE(request.fields.east);
 
+    struct CoordinateCase {
+        const char* lat;
+        std::optional<std::tuple<std::string, std::string, bool>> read; // degrees, minutes, south
+    };
+    const CoordinateCase coordinates[] = {
+        {"28:38N", std::tuple{"28", "38", false}}, {" 33:52 s ", std::tuple{"33", "52", true}},
+        {"028:5N", std::tuple{"028", "5", false}}, {"1234:00N", {}}, {"28:38", {}}, {"28:38NN", {}},
+        {"28.38N", {}}, {"28:38E", {}}, {"28:380N", {}}, {":38N", {}},
+    };
+    for (const auto& c : coordinates) {
+        SCOPED_TRACE(c.lat);
+        const auto parsed = parse({"--name", "A", "--date", "1975-03-07", "--time", "14:05", "--lat", c.lat,
+                                   "--lon", "77:12E", "--zone", "34"});
+        const auto* request = std::get_if<ChartRequest>(&parsed);
+        ASSERT_EQ(request != nullptr, c.read.has_value());
+        if (request) {
+            EXPECT_EQ(std::tie(request->fields.latDegrees, request->fields.latMinutes, request->fields.south), *c.read);
+        }
+    }
+
     EXPECT_TRUE(std::holds_alternative<BatchRequest>(parse({"--batch"})));
     EXPECT_TRUE(std::holds_alternative<ListZones>(parse({"--zones"})));
     const auto help = parse({"--help"});
