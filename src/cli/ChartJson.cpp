@@ -307,7 +307,7 @@ enum class KeyType {
     NumberOrText, // a coordinate: the text of its box in the form, or a JSON integer
 };
 struct BirthKey {
-    const char* name;
+    std::string_view name; // a string literal: data() ends with a NUL
     KeyType type;
     bool required;
     // Where the value goes; none for a key that is accepted and not used by the chart.
@@ -337,23 +337,23 @@ const BirthKey kBirthKeys[] = {
 
 std::optional<std::string> ReadBirthKey(const json& line, const BirthKey& key, BirthFields& fields)
 {
-    if (!key.required && !line.contains(key.name))
+    if (!key.required && !line.contains(key.name.data()))
         return std::nullopt;
     std::string ignored;
     return std::visit(
         [&](auto member) -> std::optional<std::string> {
             using Member = decltype(member);
             if constexpr (std::is_same_v<Member, std::monostate>) {
-                return ReadOptionalText(line, key.name, ignored);
+                return ReadOptionalText(line, key.name.data(), ignored);
             } else {
                 auto& out = fields.*member;
                 if constexpr (std::is_same_v<Member, std::string BirthFields::*>) {
                     if (key.type == KeyType::NumberOrText)
-                        return ReadKey(line, key.name, out);
-                    return key.required ? ReadRequiredText(line, key.name, out)
-                                        : ReadOptionalText(line, key.name, out);
+                        return ReadKey(line, key.name.data(), out);
+                    return key.required ? ReadRequiredText(line, key.name.data(), out)
+                                        : ReadOptionalText(line, key.name.data(), out);
                 } else {
-                    return ReadKey(line, key.name, out);
+                    return ReadKey(line, key.name.data(), out);
                 }
             }
         },
@@ -367,7 +367,7 @@ std::variant<BirthData, std::string> BirthFromJson(const json& line)
     if (!line.is_object())
         return std::string("a line must be a JSON object");
     for (const auto& item : line.items()) {
-        const std::string& name = item.key();
+        const std::string_view name = item.key();
         const auto known = [&name](const BirthKey& key) { return name == key.name; };
         if (std::none_of(std::begin(kBirthKeys), std::end(kBirthKeys), known))
             return "unknown key " + QuotedForMessage(name);
