@@ -14,6 +14,8 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libnova-dev
+  liberfa-dev
   libcli11-dev
   xvfb
   xauth

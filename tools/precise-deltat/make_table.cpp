@@ -1,0 +1,141 @@
+// make_table — writes src/core/precise/DeltaTTable.generated.cpp, the observed ΔT = TT − UT1 table of
+// the precise ephemeris, from two data files that Debian packages ship:
+//
+//  - 1800.0 … 1961.5, every half year: the U.S. Naval Observatory's historic ΔT table
+//    ("historic_deltat.data": Astronomical Almanac values, from L. V. Morrison & F. R. Stephenson and
+//    McCarthy & Babcock 1986), as Skyfield ships it in python3-skyfield (skyfield/data/historic_deltat.npy,
+//    a NumPy array: row 0 the Julian Date, row 1 ΔT in seconds).
+//  - 1962-01-01 onwards, the first day of every month (and the file's last day): the IERS EOP 14 C04
+//    series of UT1 − UTC (Paris Observatory), as Astropy ships it in python3-astropy
+//    (astropy/utils/iers/data/eopc04_IAU2000.62-now), turned into ΔT = 32.184 s + (TAI − UTC) −
+//    (UT1 − UTC) with ERFA's table of TAI − UTC (eraDat, which includes the drifting offsets of 1962–1971).
+//
+// Run by tools/precise-deltat/regenerate.sh, which fetches both packages with apt-get download (without
+// installing them), builds this program and writes the table. Usage:
+//   make_table HISTORIC_NPY EOPC04 > src/core/precise/DeltaTTable.generated.cpp
+#include <erfa.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double jd;      // Julian Date (UT)
+    double seconds; // ΔT
+    std::string note;
+};
+
+// A NumPy .npy file of little-endian doubles, two rows in C order: returns the rows one after the other.
+std::vector<double> ReadNpyDoubles(const std::string& path, std::size_t& columns)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 10 || bytes.compare(0, 6, "\x93NUMPY") != 0)
+        throw std::runtime_error(path + ": not a NumPy file");
+    std::size_t headerLength = 0;
+    std::size_t offset = 0;
+    if (bytes[6] == 1) {
+        headerLength = static_cast<unsigned char>(bytes[8]) |
+            static_cast<std::size_t>(static_cast<unsigned char>(bytes[9])) << 8;
+        offset = 10;
+    } else {
+        throw std::runtime_error(path + ": unsupported NumPy format version");
+    }
+    const std::string header = bytes.substr(offset, headerLength);
+    if (header.find("'<f8'") == std::string::npos || header.find("'fortran_order': False") == std::string::npos)
+        throw std::runtime_error(path + ": expected little-endian doubles in C order: " + header);
+    const auto shape = header.find("'shape': (2, ");
+    if (shape == std::string::npos)
+        throw std::runtime_error(path + ": expected two rows: " + header);
+    columns = std::stoul(header.substr(shape + 13));
+    const std::size_t data = offset + headerLength;
+    if (bytes.size() != data + 2 * columns * 8)
+        throw std::runtime_error(path + ": size does not match the shape");
+    std::vector<double> values(2 * columns);
+    std::memcpy(values.data(), bytes.data() + data, values.size() * 8);
+    return values;
+}
+
+std::vector<Sample> Historic(const std::string& path)
+{
+    std::size_t columns = 0;
+    const std::vector<double> v = ReadNpyDoubles(path, columns);
+    std::vector<Sample> out;
+    for (std::size_t i = 0; i < columns; ++i) {
+        const double jd = v[i];
+        // 1800.0 … 1961.5; IERS C04 takes over at 1962.0.
+        if (jd >= 2378496.5 && jd < 2437665.5)
+            out.push_back({jd, v[columns + i], "USNO historic"});
+    }
+    return out;
+}
+
+std::vector<Sample> Iers(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::vector<Sample> out;
+    Sample last{};
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int year = 0, month = 0, day = 0;
+        long mjd = 0;
+        double x = 0, y = 0, ut1MinusUtc = 0;
+        if (!(fields >> year >> month >> day >> mjd >> x >> y >> ut1MinusUtc) || year < 1962)
+            continue;
+        double taiMinusUtc = 0.0;
+        if (eraDat(year, month, day, 0.0, &taiMinusUtc) < 0)
+            throw std::runtime_error("eraDat failed");
+        const Sample s{2400000.5 + static_cast<double>(mjd), 32.184 + taiMinusUtc - ut1MinusUtc, "IERS C04"};
+        if (day == 1)
+            out.push_back(s);
+        last = s;
+    }
+    if (out.empty())
+        throw std::runtime_error(path + ": no IERS C04 rows");
+    if (last.jd > out.back().jd)
+        out.push_back(last);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_table HISTORIC_NPY EOPC04\n");
+        return 2;
+    }
+    try {
+        std::vector<Sample> table = Historic(argv[1]);
+        const std::vector<Sample> iers = Iers(argv[2]);
+        table.insert(table.end(), iers.begin(), iers.end());
+        std::printf(
+            "// Generated by tools/precise-deltat/make_table.cpp; do not edit. Regenerate from the project folder:\n"
+            "//   bash tools/precise-deltat/regenerate.sh\n"
+            "// ΔT = TT − UT1 in seconds: 1800.0 … 1961.5 every half year from the U.S. Naval Observatory's historic\n"
+            "// table; from 1962 the first day of every month, 0h UTC, from the IERS EOP 14 C04 series of UT1 − UTC "
+            "with\n"
+            "// TAI − UTC from ERFA (ΔT = 32.184 + (TAI − UTC) − (UT1 − UTC)). %zu rows.\n",
+            table.size());
+        std::printf("#include \"precise/DeltaT.h\"\n\nnamespace tarameru::precise {\n\nnamespace {\n\n"
+                    "// clang-format off\nconstexpr DeltaTSample kObserved[] = {\n");
+        for (const Sample& s : table)
+            std::printf("    {%.1f, %.4f}, // %s\n", s.jd, s.seconds, s.note.c_str());
+        std::printf("};\n// clang-format on\n\n} // namespace\n\n"
+                    "std::span<const DeltaTSample> ObservedDeltaT()\n{\n    return kObserved;\n}\n\n"
+                    "} // namespace tarameru::precise\n");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_table: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
