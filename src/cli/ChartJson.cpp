@@ -362,7 +362,7 @@ std::optional<std::string> ReadBirthKey(const json& line, const BirthKey& key, B
 
 } // namespace
 
-std::variant<BirthData, std::string> BirthFromJson(const json& line)
+std::variant<BirthFields, std::string> ReadBirthFields(const json& line)
 {
     if (!line.is_object())
         return std::string("a line must be a JSON object");
@@ -377,7 +377,15 @@ std::variant<BirthData, std::string> BirthFromJson(const json& line)
         if (auto error = ReadBirthKey(line, key, f))
             return *std::move(error);
     }
-    return ValidateBirth(f);
+    return f;
+}
+
+std::variant<BirthData, std::string> BirthFromJson(const json& line)
+{
+    auto fields = ReadBirthFields(line);
+    if (auto* message = std::get_if<std::string>(&fields))
+        return std::move(*message);
+    return ValidateBirth(std::get<BirthFields>(fields));
 }
 
 } // namespace tarameru::cli

@@ -29,6 +29,13 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
+int CloseAfterWriting(int fd)
+{
+    if (::close(fd) != 0 && errno != EINTR)
+        return errno;
+    return 0;
+}
+
 WriteFunction AppendTo(std::string& text)
 {
     return [&text](std::string_view bytes) {

@@ -15,6 +15,10 @@ using WriteFunction = std::function<int(std::string_view bytes)>;
 // descriptor in non-blocking mode (it waits with poll). Gives 0 or the errno value.
 int WriteAll(int fd, std::string_view bytes);
 
+// Closes descriptor `fd` after the last write: some file systems (NFS, FUSE) report a failed write
+// only there. Gives 0 or the errno value (EINTR counts as closed: Linux has closed it then).
+int CloseAfterWriting(int fd);
+
 // A WriteFunction that appends to `text` and never fails (tests and fuzzing).
 WriteFunction AppendTo(std::string& text);
 

@@ -25,7 +25,10 @@ void Complain(const std::string& message)
 // Writes `text` to standard output; gives `status`, or 3 with a message when it could not be written.
 int Print(const std::string& text, int status)
 {
-    if (const int error = WriteAll(STDOUT_FILENO, text)) {
+    int error = WriteAll(STDOUT_FILENO, text);
+    if (error == 0)
+        error = CloseAfterWriting(STDOUT_FILENO);
+    if (error != 0) {
         Complain("cannot write standard output: " + ErrorText(error));
         return kExitOutputFailed;
     }
@@ -43,8 +46,10 @@ int Run(const Request& request)
     if (std::holds_alternative<ListZones>(request))
         return Print(ZoneListText(), kExitSuccess);
     if (std::holds_alternative<BatchRequest>(request)) {
-        const BatchOutcome outcome = RunBatch([](std::span<char> buffer) { return ReadSome(STDIN_FILENO, buffer); },
-                                              [](std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); });
+        BatchOutcome outcome = RunBatch([](std::span<char> buffer) { return ReadSome(STDIN_FILENO, buffer); },
+                                        [](std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); });
+        if (outcome.writeError == 0)
+            outcome.writeError = CloseAfterWriting(STDOUT_FILENO);
         if (outcome.writeError != 0)
             Complain("cannot write standard output: " + ErrorText(outcome.writeError));
         else if (outcome.readError != 0)
