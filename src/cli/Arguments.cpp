@@ -183,27 +183,27 @@ Request ParseArguments(std::span<const char* const> arguments)
     fields.dst = dst;
     const auto parsedDate = ParseDate(date);
     if (!parsedDate)
-        return UsageError{"--date " + Quoted(date) + " is not YYYY-MM-DD, e.g. 1975-03-07"};
+        return UsageError{"--date must be YYYY-MM-DD, e.g. 1975-03-07, not " + Quoted(date)};
     fields.year = parsedDate->year;
     fields.month = parsedDate->month;
     fields.day = parsedDate->day;
     const auto parsedTime = ParseClockTime(time);
     if (!parsedTime)
-        return UsageError{"--time " + Quoted(time) + " is not HH:MM or HH:MM:SS of the 24-hour clock, e.g. 14:05:09"};
+        return UsageError{"--time must be HH:MM or HH:MM:SS of the 24-hour clock, e.g. 14:05:09, not " + Quoted(time)};
     fields.hour = parsedTime->hour;
     fields.minute = parsedTime->minute;
     fields.second = parsedTime->second;
     if (!ParseCoordinate(lat, 'N', 'S', fields.latDegrees, fields.latMinutes, fields.south))
-        return UsageError{"--lat " + Quoted(lat) + " is not DEG:MIN followed by N or S, e.g. 28:38N"};
+        return UsageError{"--lat must be DEG:MIN followed by N or S, e.g. 28:38N, not " + Quoted(lat)};
     bool west = false;
     if (!ParseCoordinate(lon, 'E', 'W', fields.lonDegrees, fields.lonMinutes, west))
-        return UsageError{"--lon " + Quoted(lon) + " is not DEG:MIN followed by E or W, e.g. 77:12E"};
+        return UsageError{"--lon must be DEG:MIN followed by E or W, e.g. 77:12E, not " + Quoted(lon)};
     fields.east = !west;
     fields.zone = ParseZone(zone);
     if (fields.zone < 0 || fields.zone >= kTimeZoneCount)
-        return UsageError{"--zone " + Quoted(zone)
-                          + " is neither a list position from 0 to 70 nor an abbreviation that only one zone has "
-                            "(see --zones)"};
+        return UsageError{"--zone must be a list position from 0 to 70 or an abbreviation that only one zone has "
+                          "(see --zones), not "
+                          + Quoted(zone)};
     return request;
 }
 

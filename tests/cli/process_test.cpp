@@ -218,7 +218,8 @@ TEST(ChartProcess, LooseDatesAndTimesAreUsageErrorsThatQuoteTheValue)
         const Result result = RunTool(With(kChart, option, value));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find(std::string(option) + " \"" + value + "\" is not "), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.rfind(std::string("tarameru-chart: ") + option + " must be ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(std::string(", not \"") + value + "\"\n"), std::string::npos) << result.err;
     }
     // The same birth written in the accepted forms is charted.
     const Result accepted = RunTool(With(With(kChart, "--time", "21:00"), "--date", "2000-1-1"));
