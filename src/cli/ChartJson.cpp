@@ -5,7 +5,7 @@
 #include "core/input/TimeZones.h"
 #include "cli/BatchLine.h"
 
-#include <algorithm>
+#include <bitset>
 
 #include <charconv>
 
@@ -240,125 +240,94 @@ std::variant<BirthData, std::string> ValidateBirth(const BirthFields& f)
 
 namespace {
 
-// Reads one key of a batch line into `out`; gives the message when it is missing or mistyped.
-std::optional<std::string> ReadKey(const json& line, const char* key, int& out)
+// The readers of one value of a batch line: each checks the value's type and stores it, or gives
+// the message that says what is wrong.
+using KeyReader = std::optional<std::string> (*)(const json& value, std::string_view key, BirthFields& fields);
+
+std::string KeyMessage(std::string_view key, const char* what)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (!it->is_number_integer())
-        return std::string("key \"") + key + "\" must be a whole number";
-    const auto value = it->get<long long>();
-    if (value < -100000 || value > 100000)
-        return std::string("key \"") + key + "\" is out of range";
-    out = static_cast<int>(value);
+    return "key \"" + std::string(key) + "\" " + what;
+}
+
+template <int BirthFields::*Field>
+std::optional<std::string> WholeNumber(const json& value, std::string_view key, BirthFields& fields)
+{
+    if (!value.is_number_integer())
+        return KeyMessage(key, "must be a whole number");
+    const auto number = value.get<long long>();
+    if (number < -100000 || number > 100000)
+        return KeyMessage(key, "is out of range");
+    fields.*Field = static_cast<int>(number);
     return std::nullopt;
 }
 
-std::optional<std::string> ReadKey(const json& line, const char* key, bool& out)
+template <bool BirthFields::*Field>
+std::optional<std::string> Flag(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (!it->is_boolean())
-        return std::string("key \"") + key + "\" must be true or false";
-    out = it->get<bool>();
+    if (!value.is_boolean())
+        return KeyMessage(key, "must be true or false");
+    fields.*Field = value.get<bool>();
     return std::nullopt;
 }
 
 // Coordinates go through the form's checks as the text of their box: a whole number or a text.
-std::optional<std::string> ReadKey(const json& line, const char* key, std::string& out)
+template <std::string BirthFields::*Field>
+std::optional<std::string> NumberOrText(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (it->is_string())
-        out = it->get<std::string>();
-    else if (it->is_number_integer())
-        out = std::to_string(it->get<long long>());
+    if (value.is_string())
+        fields.*Field = value.get<std::string>();
+    else if (value.is_number_integer())
+        fields.*Field = std::to_string(value.get<long long>());
     else
-        return std::string("key \"") + key + "\" must be a whole number or a text";
+        return KeyMessage(key, "must be a whole number or a text");
     return std::nullopt;
 }
 
-std::optional<std::string> ReadOptionalText(const json& line, const char* key, std::string& out)
+template <std::string BirthFields::*Field>
+std::optional<std::string> Text(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::nullopt;
-    if (!it->is_string())
-        return std::string("key \"") + key + "\" must be a text";
-    out = it->get<std::string>();
+    if (!value.is_string())
+        return KeyMessage(key, "must be a text");
+    fields.*Field = value.get<std::string>();
     return std::nullopt;
 }
 
-std::optional<std::string> ReadRequiredText(const json& line, const char* key, std::string& out)
+// A text that is accepted and not used by the chart.
+std::optional<std::string> IgnoredText(const json& value, std::string_view key, BirthFields&)
 {
-    if (!line.contains(key))
-        return std::string("missing key \"") + key + "\"";
-    return ReadOptionalText(line, key, out);
+    if (!value.is_string())
+        return KeyMessage(key, "must be a text");
+    return std::nullopt;
 }
 
 // The keys a batch line may have, with their types. Every other key makes the line an error.
-enum class KeyType {
-    Text,         // a JSON string
-    WholeNumber,  // a JSON integer
-    Flag,         // true or false
-    NumberOrText, // a coordinate: the text of its box in the form, or a JSON integer
-};
 struct BirthKey {
-    std::string_view name; // a string literal: data() ends with a NUL
-    KeyType type;
+    std::string_view name;
     bool required;
-    // Where the value goes; none for a key that is accepted and not used by the chart.
-    std::variant<std::monostate, std::string BirthFields::*, int BirthFields::*, bool BirthFields::*> field;
+    KeyReader read;
 };
-const BirthKey kBirthKeys[] = {
-    {"name", KeyType::Text, true, &BirthFields::name},
-    {"year", KeyType::WholeNumber, true, &BirthFields::year},
-    {"month", KeyType::WholeNumber, true, &BirthFields::month},
-    {"day", KeyType::WholeNumber, true, &BirthFields::day},
-    {"hour", KeyType::WholeNumber, true, &BirthFields::hour},
-    {"minute", KeyType::WholeNumber, true, &BirthFields::minute},
-    {"second", KeyType::WholeNumber, true, &BirthFields::second},
-    {"latDeg", KeyType::NumberOrText, true, &BirthFields::latDegrees},
-    {"latMin", KeyType::NumberOrText, true, &BirthFields::latMinutes},
-    {"south", KeyType::Flag, true, &BirthFields::south},
-    {"lonDeg", KeyType::NumberOrText, true, &BirthFields::lonDegrees},
-    {"lonMin", KeyType::NumberOrText, true, &BirthFields::lonMinutes},
-    {"east", KeyType::Flag, true, &BirthFields::east},
-    {"zone", KeyType::WholeNumber, true, &BirthFields::zone},
-    {"dst", KeyType::Flag, true, &BirthFields::dst},
-    {"city", KeyType::Text, false, &BirthFields::city},
-    {"state", KeyType::Text, false, &BirthFields::state},
-    {"country", KeyType::Text, false, &BirthFields::country},
-    {"note", KeyType::Text, false, std::monostate{}}, // a remark kept with the birth, not charted
+constexpr BirthKey kBirthKeys[] = {
+    {"name", true, Text<&BirthFields::name>},
+    {"year", true, WholeNumber<&BirthFields::year>},
+    {"month", true, WholeNumber<&BirthFields::month>},
+    {"day", true, WholeNumber<&BirthFields::day>},
+    {"hour", true, WholeNumber<&BirthFields::hour>},
+    {"minute", true, WholeNumber<&BirthFields::minute>},
+    {"second", true, WholeNumber<&BirthFields::second>},
+    {"latDeg", true, NumberOrText<&BirthFields::latDegrees>},
+    {"latMin", true, NumberOrText<&BirthFields::latMinutes>},
+    {"south", true, Flag<&BirthFields::south>},
+    {"lonDeg", true, NumberOrText<&BirthFields::lonDegrees>},
+    {"lonMin", true, NumberOrText<&BirthFields::lonMinutes>},
+    {"east", true, Flag<&BirthFields::east>},
+    {"zone", true, WholeNumber<&BirthFields::zone>}, // the list position
+    {"dst", true, Flag<&BirthFields::dst>},
+    {"city", false, Text<&BirthFields::city>},
+    {"state", false, Text<&BirthFields::state>},
+    {"country", false, Text<&BirthFields::country>},
+    {"note", false, IgnoredText}, // a remark kept with the birth (the library writes it)
 };
-
-std::optional<std::string> ReadBirthKey(const json& line, const BirthKey& key, BirthFields& fields)
-{
-    if (!key.required && !line.contains(key.name.data()))
-        return std::nullopt;
-    std::string ignored;
-    return std::visit(
-        [&](auto member) -> std::optional<std::string> {
-            using Member = decltype(member);
-            if constexpr (std::is_same_v<Member, std::monostate>) {
-                return ReadOptionalText(line, key.name.data(), ignored);
-            } else {
-                auto& out = fields.*member;
-                if constexpr (std::is_same_v<Member, std::string BirthFields::*>) {
-                    if (key.type == KeyType::NumberOrText)
-                        return ReadKey(line, key.name.data(), out);
-                    return key.required ? ReadRequiredText(line, key.name.data(), out)
-                                        : ReadOptionalText(line, key.name.data(), out);
-                } else {
-                    return ReadKey(line, key.name.data(), out);
-                }
-            }
-        },
-        key.field);
-}
+constexpr std::size_t kBirthKeyCount = std::size(kBirthKeys);
 
 } // namespace
 
@@ -366,18 +335,24 @@ std::variant<BirthFields, std::string> ReadBirthFields(const json& line)
 {
     if (!line.is_object())
         return std::string("a line must be a JSON object");
-    for (const auto& item : line.items()) {
-        const std::string_view name = item.key();
-        const auto known = [&name](const BirthKey& key) { return name == key.name; };
-        if (std::none_of(std::begin(kBirthKeys), std::end(kBirthKeys), known))
+    BirthFields fields;
+    std::bitset<kBirthKeyCount> seen;
+    // One pass over the line's keys (in the object's order), each read by its row of the table.
+    for (const auto& [name, value] : line.get_ref<const json::object_t&>()) {
+        std::size_t row = 0;
+        while (row < kBirthKeyCount && kBirthKeys[row].name != name)
+            ++row;
+        if (row == kBirthKeyCount)
             return "unknown key " + QuotedForMessage(name);
-    }
-    BirthFields f;
-    for (const BirthKey& key : kBirthKeys) {
-        if (auto error = ReadBirthKey(line, key, f))
+        seen.set(row);
+        if (auto error = kBirthKeys[row].read(value, kBirthKeys[row].name, fields))
             return *std::move(error);
     }
-    return f;
+    for (std::size_t row = 0; row < kBirthKeyCount; ++row) {
+        if (kBirthKeys[row].required && !seen.test(row))
+            return "missing key \"" + std::string(kBirthKeys[row].name) + "\"";
+    }
+    return fields;
 }
 
 std::variant<BirthData, std::string> BirthFromJson(const json& line)
