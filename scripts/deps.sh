@@ -9,6 +9,8 @@ packages=(
   ninja-build
   pkg-config
   qt6-base-dev
+  qt6-tools-dev
+  qt6-l10n-tools
   libgl-dev
   libgtest-dev
   libgmock-dev

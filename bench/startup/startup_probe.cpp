@@ -1,5 +1,5 @@
 // Measuring program for scripts/measure-startup.sh. It runs the desktop program's own start-up
-// (TarameruApp, exactly as main does) and stops at a fixed point:
+// (Application, exactly as main does) and stops at a fixed point:
 //
 //   startup_probe start            ends as soon as the input form has been painted; timed from
 //                                  outside (process start to process end), against
@@ -10,10 +10,11 @@
 //
 // The program itself has no command line; this one is separate and only links the same library.
 #include "gui/app/InstanceGuard.h"
-#include "gui/result/MDI.h"
-#include "gui/app/Startup.h"
-#include "gui/result/frmDisplay.h"
-#include "gui/input/frmMain.h"
+#include "gui/result/ResultFrame.h"
+#include "gui/app/Application.h"
+#include "gui/common/Platform.h"
+#include "gui/result/ChartWindow.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,7 +60,7 @@ private:
 };
 
 template <typename T>
-T* Control(QWidget& form, const char* name)
+T* findControl(QWidget& form, const char* name)
 {
     T* control = form.findChild<T*>(QString::fromLatin1(name));
     if (!control) {
@@ -70,60 +71,60 @@ T* Control(QWidget& form, const char* name)
 }
 
 // Sydney, 1 January 1980, 07:05 Australian Eastern Standard Time with daylight saving.
-void FillForm(frmMain& form)
+void fillForm(BirthForm& form)
 {
-    Control<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
-    Control<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
-    Control<QComboBox>(form, "cboHH")->setCurrentText(QStringLiteral("7"));
-    Control<QComboBox>(form, "cboMM")->setCurrentText(QStringLiteral("5"));
-    Control<QLineEdit>(form, "txtMCity")->setText(QStringLiteral("Sydney"));
-    Control<QLineEdit>(form, "txtMState")->setText(QStringLiteral("New South Wales"));
-    Control<QLineEdit>(form, "txtMCountry")->setText(QStringLiteral("Australia"));
-    Control<QAbstractButton>(form, "chkDST")->setChecked(true);
-    Control<QComboBox>(form, "cmbTimeZone")
+    findControl<QLineEdit>(form, "txtName")->setText(QStringLiteral("ANN EXAMPLE"));
+    findControl<QComboBox>(form, "cboYear")->setCurrentText(QStringLiteral("1980"));
+    findControl<QComboBox>(form, "cboHH")->setCurrentText(QStringLiteral("7"));
+    findControl<QComboBox>(form, "cboMM")->setCurrentText(QStringLiteral("5"));
+    findControl<QLineEdit>(form, "txtMCity")->setText(QStringLiteral("Sydney"));
+    findControl<QLineEdit>(form, "txtMState")->setText(QStringLiteral("New South Wales"));
+    findControl<QLineEdit>(form, "txtMCountry")->setText(QStringLiteral("Australia"));
+    findControl<QAbstractButton>(form, "chkDST")->setChecked(true);
+    findControl<QComboBox>(form, "cmbTimeZone")
         ->setCurrentText(QStringLiteral("Australian Eastern Standard Time,AEST,+10.0"));
-    Control<QLineEdit>(form, "txtLatD")->setText(QStringLiteral("33"));
-    Control<QLineEdit>(form, "txtLatM")->setText(QStringLiteral("52"));
-    Control<QAbstractButton>(form, "optLat_1")->setChecked(true);
-    Control<QLineEdit>(form, "txtLonD")->setText(QStringLiteral("151"));
-    Control<QLineEdit>(form, "txtLonM")->setText(QStringLiteral("12"));
-    Control<QAbstractButton>(form, "optLong_0")->setChecked(true);
+    findControl<QLineEdit>(form, "txtLatD")->setText(QStringLiteral("33"));
+    findControl<QLineEdit>(form, "txtLatM")->setText(QStringLiteral("52"));
+    findControl<QAbstractButton>(form, "optLat_1")->setChecked(true);
+    findControl<QLineEdit>(form, "txtLonD")->setText(QStringLiteral("151"));
+    findControl<QLineEdit>(form, "txtLonM")->setText(QStringLiteral("12"));
+    findControl<QAbstractButton>(form, "optLong_0")->setChecked(true);
 }
 
 class CalculateRuns final : public QObject {
 public:
-    CalculateRuns(TarameruApp& program, int runs)
+    CalculateRuns(Application& program, int runs)
         : program(program)
         , left(runs)
     {
     }
 
-    void Next()
+    void nextRun()
     {
         if (left-- == 0) {
             QCoreApplication::exit(0);
             return;
         }
-        frmMain& form = *program.InputForm();
+        BirthForm& form = *program.birthForm();
         clock.start();
-        Control<QPushButton>(form, "cmdRashi")->click();
-        MDI* frame = program.Frame();
-        if (!frame || !frame->Display()) {
+        findControl<QPushButton>(form, "cmdRashi")->click();
+        ResultFrame* frame = program.frame();
+        if (!frame || !frame->chartWindow()) {
             std::fprintf(stderr, "startup_probe: no frame after the calculate command\n");
             QCoreApplication::exit(1);
             return;
         }
-        watch = std::make_unique<FirstPaint>(*frame->Display(), [this, frame] {
+        watch = std::make_unique<FirstPaint>(*frame->chartWindow(), [this, frame] {
             std::printf("%.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
             // Back, and the next press once the form is on screen again.
-            Control<QPushButton>(*frame, "cmdBack")->click();
-            watch = std::make_unique<FirstPaint>(*program.InputForm(), [this] { Next(); });
+            findControl<QPushButton>(*frame, "cmdBack")->click();
+            watch = std::make_unique<FirstPaint>(*program.birthForm(), [this] { nextRun(); });
         });
     }
 
 private:
-    TarameruApp& program;
+    Application& program;
     int left;
     QElapsedTimer clock;
     std::unique_ptr<FirstPaint> watch;
@@ -141,11 +142,12 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    LockFileInstanceGuard guard(DefaultInstanceLockPath());
-    TarameruApp program(guard);
-    if (!program.Start())
+    LockFileInstanceGuard guard(defaultInstanceLockPath());
+    QtPlatform platform;
+    Application program(platform, guard);
+    if (!program.start())
         return 1;
-    frmMain& form = *program.InputForm();
+    BirthForm& form = *program.birthForm();
 
     if (start) {
         FirstPaint painted(form, [] { QCoreApplication::quit(); });
@@ -154,8 +156,8 @@ int main(int argc, char* argv[])
 
     CalculateRuns runs(program, std::atoi(argv[2]));
     FirstPaint painted(form, [&] {
-        FillForm(form);
-        runs.Next();
+        fillForm(form);
+        runs.nextRun();
     });
     return QApplication::exec();
 }

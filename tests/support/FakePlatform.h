@@ -1,13 +1,19 @@
 #pragma once
-// A platform for widget tests: records the message boxes, dialogs and web addresses the user
-// would have seen, keeps settings in memory and has a fixed "today". Answers Yes/No boxes with
-// `answer`. Install it for one test with ScopedPlatform.
+// The platform of every widget test: records the message boxes, dialogs, web addresses and
+// clipboard clears the user would have seen, keeps the settings in memory and has a fixed
+// "today". Yes/No boxes take their answers from `answers` in order; once that is used up they
+// are answered `otherAnswer`. Dialogs are handed to `onDialog`, or rejected.
+//
+// A test makes one and passes it to the windows it builds (they keep a reference: the fake
+// outlives them).
 #include "gui/common/Platform.h"
 
 #include <QDialog>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -24,7 +30,8 @@ public:
     };
 
     QList<Message> messages;
-    MessageAnswer answer = MessageAnswer::No;
+    QList<MessageAnswer> answers; // the scripted answers to Yes/No boxes, first one first
+    MessageAnswer otherAnswer = MessageAnswer::No;
     // Called for each message box as it is shown, before it returns (what is on screen then).
     std::function<void(const Message&)> onMessage;
 
@@ -32,45 +39,50 @@ public:
     int clipboardClears = 0;
     QMap<QString, QVariant> settings; // "section/key" → value
     int settingWrites = 0;
-    QDate today{2024, 3, 15};
+    QDate fixedToday{2024, 3, 15};
 
     QStringList dialogs; // objectName of every modal dialog run
     std::function<int(QDialog&)> onDialog;
 
-    MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+    // The texts of the message boxes shown, in order.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : messages)
+            texts.append(message.text);
+        return texts;
+    }
+
+    MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override
     {
         messages.append(Message{text, icon, buttons, parent});
         if (onMessage)
             onMessage(messages.back());
-        return buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answers.isEmpty() ? otherAnswer : answers.takeFirst();
     }
-    void OpenUrl(const QUrl& url) override { urls.append(url); }
-    void ClearClipboard() override { ++clipboardClears; }
-    QVariant ReadSetting(const QString& section, const QString& key) override
+    void openUrl(const QUrl& url) override { urls.append(url); }
+    void clearClipboard() override { ++clipboardClears; }
+    QVariant readSetting(const QString& section, const QString& key) override
     {
         return settings.value(section + QLatin1Char('/') + key);
     }
-    void WriteSetting(const QString& section, const QString& key, const QVariant& value) override
+    void writeSetting(const QString& section, const QString& key, const QVariant& value) override
     {
         ++settingWrites;
         settings.insert(section + QLatin1Char('/') + key, value);
     }
-    QDate Today() override { return today; }
-    int ExecDialog(QDialog& dialog) override
+    QDate today() override { return fixedToday; }
+    int execDialog(QDialog& dialog) override
     {
         dialogs.append(dialog.objectName());
         return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
     }
-};
 
-// Installs a platform for the lifetime of the object.
-class ScopedPlatform {
-public:
-    explicit ScopedPlatform(Platform& platform) { SetPlatform(&platform); }
-    ~ScopedPlatform() { SetPlatform(nullptr); }
-    ScopedPlatform(const ScopedPlatform&) = delete;
-    ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+    // Forgets everything recorded and scripted.
+    void reset() { *this = FakePlatform{}; }
 };
 
 } // namespace tarameru::testing

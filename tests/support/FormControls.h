@@ -10,7 +10,7 @@ namespace tarameru::testing {
 
 // The child control named `name`; a test cannot go on without it.
 template <typename T = QWidget>
-T* Child(const QObject& parent, const char* name)
+T* childNamed(const QObject& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     if (!child)
@@ -18,15 +18,15 @@ T* Child(const QObject& parent, const char* name)
     return child;
 }
 
-inline void SetBox(const QObject& form, const char* name, const QString& text)
+inline void setBox(const QObject& form, const char* name, const QString& text)
 {
-    Child<QLineEdit>(form, name)->setText(text);
+    childNamed<QLineEdit>(form, name)->setText(text);
 }
 
 // Selects the entry `text` of a pick-only list; false when the list has no such entry.
-inline bool PickEntry(const QObject& form, const char* list, const QString& text)
+inline bool pickEntry(const QObject& form, const char* list, const QString& text)
 {
-    auto* combo = Child<QComboBox>(form, list);
+    auto* combo = childNamed<QComboBox>(form, list);
     const int index = combo->findText(text);
     if (index < 0)
         return false;

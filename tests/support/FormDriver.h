@@ -3,7 +3,7 @@
 // list entries with the arrow keys, clicking the options — for the end-to-end tests and the
 // frame screenshot. A few fixed births, each as typed and as the chart computation takes it.
 #include "core/base/Records.h"
-#include "gui/input/frmMain.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,7 +27,7 @@ struct TypedBirth {
 // 1 January 1990, 07:05:30 on Atlantic Standard Time, 33° 52' S 110° 0' W: the ascendant in
 // Sagittarius, the Bhava Lagna in Scorpio (the day counted from the sunrise before); Mercury,
 // Venus and Jupiter retrograde; Jupiter, Ketu, Mars and the Moon alone in their signs.
-inline TypedBirth SouthernBirth()
+inline TypedBirth southernBirth()
 {
     TypedBirth typed{QStringLiteral("ana example"), QStringLiteral("January"), QStringLiteral("1"),
                      QStringLiteral("1990"), QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("30"),
@@ -45,7 +45,7 @@ inline TypedBirth SouthernBirth()
 }
 
 // 7 March 1975, 14:05:09 Indian time with daylight saving ticked, 28° 38' N 77° 12' E.
-inline TypedBirth DelhiBirth()
+inline TypedBirth delhiBirth()
 {
     TypedBirth typed{QStringLiteral("ASHA"), QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1975"),
                      QStringLiteral("14"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("New Delhi"),
@@ -63,7 +63,7 @@ inline TypedBirth DelhiBirth()
 }
 
 // 21 June 1990 at noon, 70° N 25° E: the Sun stays above the horizon on all three days.
-inline TypedBirth PolarBirth()
+inline TypedBirth polarBirth()
 {
     TypedBirth typed{QStringLiteral("NILS"), QStringLiteral("June"), QStringLiteral("21"), QStringLiteral("1990"),
                      QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Hammerfest"),
@@ -81,7 +81,7 @@ inline TypedBirth PolarBirth()
 
 // Sydney, 1 January 1980, 07:05 on Australian Eastern Standard Time with daylight saving ticked,
 // 33° 52' S 151° 12' E: the birth of the README's pictures.
-inline TypedBirth SydneyBirth()
+inline TypedBirth sydneyBirth()
 {
     TypedBirth typed{QStringLiteral("Ann Example"), QStringLiteral("January"), QStringLiteral("1"),
                      QStringLiteral("1980"), QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("0"),
@@ -99,7 +99,7 @@ inline TypedBirth SydneyBirth()
 }
 
 // Replaces a box's text by typing: select all, backspace, then the characters one by one.
-inline void TypeInto(QLineEdit* box, const QString& text)
+inline void typeInto(QLineEdit* box, const QString& text)
 {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -108,7 +108,7 @@ inline void TypeInto(QLineEdit* box, const QString& text)
 
 // Picks a list entry from the keyboard: Home, then the down arrow until the entry shows.
 // Returns whether the list shows the entry.
-inline bool Pick(QComboBox* list, const QString& entry)
+inline bool pick(QComboBox* list, const QString& entry)
 {
     const int row = list->findText(entry);
     if (row < 0)
@@ -120,7 +120,7 @@ inline bool Pick(QComboBox* list, const QString& entry)
 }
 
 // Clicks a check box or option button until it shows `checked`; returns whether it does.
-inline bool SetChecked(QAbstractButton* button, bool checked)
+inline bool clickUntilChecked(QAbstractButton* button, bool checked)
 {
     if (button->isChecked() != checked)
         QTest::mouseClick(button, Qt::LeftButton);
@@ -129,35 +129,35 @@ inline bool SetChecked(QAbstractButton* button, bool checked)
 
 // Enters the whole birth in the form's tab order. Returns the name of the first control that did
 // not take its value, or an empty text when every one did (or when a control is missing).
-inline QString TypeBirth(const frmMain& form, const TypedBirth& typed)
+inline QString typeBirth(const BirthForm& form, const TypedBirth& typed)
 {
     auto box = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); };
     auto list = [&](const char* name) { return form.findChild<QComboBox*>(QString::fromLatin1(name)); };
     auto option = [&](const char* name) { return form.findChild<QAbstractButton*>(QString::fromLatin1(name)); };
 
-    TypeInto(box("txtName"), typed.name);
+    typeInto(box("txtName"), typed.name);
     const std::pair<const char*, QString> picks[] = {
         {"cboMonth", typed.month}, {"cboDate", typed.day}, {"cboYear", typed.year},
         {"cboHH", typed.hour},     {"cboMM", typed.minute}, {"cboSS", typed.second},
     };
     for (const auto& [name, entry] : picks) {
-        if (!Pick(list(name), entry))
+        if (!pick(list(name), entry))
             return QString::fromLatin1(name);
     }
-    TypeInto(box("txtMCity"), typed.city);
-    TypeInto(box("txtMState"), typed.state);
-    TypeInto(box("txtMCountry"), typed.country);
-    if (!SetChecked(option("chkDST"), typed.dst))
+    typeInto(box("txtMCity"), typed.city);
+    typeInto(box("txtMState"), typed.state);
+    typeInto(box("txtMCountry"), typed.country);
+    if (!clickUntilChecked(option("chkDST"), typed.dst))
         return QStringLiteral("chkDST");
-    if (!Pick(list("cmbTimeZone"), typed.zone))
+    if (!pick(list("cmbTimeZone"), typed.zone))
         return QStringLiteral("cmbTimeZone");
-    TypeInto(box("txtLatD"), typed.latDegrees);
-    TypeInto(box("txtLatM"), typed.latMinutes);
-    if (!SetChecked(option(typed.south ? "optLat_1" : "optLat_0"), true))
+    typeInto(box("txtLatD"), typed.latDegrees);
+    typeInto(box("txtLatM"), typed.latMinutes);
+    if (!clickUntilChecked(option(typed.south ? "optLat_1" : "optLat_0"), true))
         return QStringLiteral("optLat");
-    TypeInto(box("txtLonD"), typed.lonDegrees);
-    TypeInto(box("txtLonM"), typed.lonMinutes);
-    if (!SetChecked(option(typed.west ? "optLong_1" : "optLong_0"), true))
+    typeInto(box("txtLonD"), typed.lonDegrees);
+    typeInto(box("txtLonM"), typed.lonMinutes);
+    if (!clickUntilChecked(option(typed.west ? "optLong_1" : "optLong_0"), true))
         return QStringLiteral("optLong");
     return {};
 }

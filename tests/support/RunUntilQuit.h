@@ -10,7 +10,7 @@ namespace tarameru::testing {
 
 // Runs the event loop until the application quits; false when it did not within five seconds
 // or quit with an error.
-inline bool RunUntilQuit(const std::function<void()>& action)
+inline bool runUntilQuit(const std::function<void()>& action)
 {
     bool timedOut = false;
     QTimer watchdog;

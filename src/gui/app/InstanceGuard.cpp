@@ -13,12 +13,12 @@ LockFileInstanceGuard::LockFileInstanceGuard(const QString& lockPath)
     lock.setStaleLockTime(0);
 }
 
-bool LockFileInstanceGuard::TryAcquire()
+bool LockFileInstanceGuard::tryAcquire()
 {
     return lock.isLocked() || lock.tryLock(0);
 }
 
-QString DefaultInstanceLockPath()
+QString defaultInstanceLockPath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())

@@ -14,19 +14,19 @@ class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;
     // True when this process is now the only running copy; false when another copy holds it.
-    virtual bool TryAcquire() = 0;
+    virtual bool tryAcquire() = 0;
 };
 
 class LockFileInstanceGuard final : public InstanceGuard {
 public:
     explicit LockFileInstanceGuard(const QString& lockPath);
-    bool TryAcquire() override;
+    bool tryAcquire() override;
 
 private:
     QLockFile lock;
 };
 
 // The lock file of the program for the current user: "<runtime folder>/<application name>.lock".
-QString DefaultInstanceLockPath();
+QString defaultInstanceLockPath();
 
 } // namespace tarameru

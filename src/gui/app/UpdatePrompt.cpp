@@ -1,15 +1,16 @@
 #include "gui/app/UpdatePrompt.h"
 
 #include "gui/common/Platform.h"
-#include "gui/common/modHelp.h"
+#include "gui/common/WebPages.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tarameru {
 
 namespace {
 
-QString Shift(const QString& text, int offset)
+QString shiftCodes(const QString& text, int offset)
 {
     QString shifted;
     shifted.reserve(text.size());
@@ -20,42 +21,41 @@ QString Shift(const QString& text, int offset)
     return shifted;
 }
 
-void StoreToday()
+void storeToday(Platform& platform)
 {
-    Platform& platform = CurrentPlatform();
-    platform.WriteSetting(UpdateSettingsSection(), Scramble(UpdateSettingsKey()),
-                          Scramble(ShortDateText(platform.Today())));
+    platform.writeSetting(updateSettingsSection(), scramble(updateSettingsKey()),
+                          scramble(shortDateText(platform.today())));
 }
 
 } // namespace
 
-QString UpdateSettingsSection()
+QString updateSettingsSection()
 {
     return QStringLiteral("Settings");
 }
 
-QString UpdateSettingsKey()
+QString updateSettingsKey()
 {
     return QStringLiteral("Duration");
 }
 
-QString Scramble(const QString& text)
+QString scramble(const QString& text)
 {
-    return Shift(text, kScrambleOffset);
+    return shiftCodes(text, kScrambleOffset);
 }
 
-QString Unscramble(const QString& text)
+QString unscramble(const QString& text)
 {
-    return Shift(text, -kScrambleOffset);
+    return shiftCodes(text, -kScrambleOffset);
 }
 
-QString ShortDateText(QDate date)
+QString shortDateText(QDate date)
 {
     return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) + QLatin1Char('/') +
            QString::number(date.year());
 }
 
-std::optional<QDate> ParseShortDate(const QString& text)
+std::optional<QDate> parseShortDate(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -67,29 +67,30 @@ std::optional<QDate> ParseShortDate(const QString& text)
     return date;
 }
 
-QString UpdatePromptText()
+QString updatePromptText()
 {
-    return QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+    // The box breaks the line at the carriage return; each line is translated on its own.
+    return QCoreApplication::translate("UpdatePrompt", "There maybe an update to this software available") +
+           QLatin1Char('\r') + QCoreApplication::translate("UpdatePrompt", "Do you want to check for an update?");
 }
 
-void ShowUpdatePrompt(QWidget* parent)
+void showUpdatePrompt(Platform& platform, QWidget* parent)
 {
-    Platform& platform = CurrentPlatform();
-    const QVariant stored = platform.ReadSetting(UpdateSettingsSection(), Scramble(UpdateSettingsKey()));
-    const std::optional<QDate> last = ParseShortDate(Unscramble(stored.toString()));
+    const QVariant stored = platform.readSetting(updateSettingsSection(), scramble(updateSettingsKey()));
+    const std::optional<QDate> last = parseShortDate(unscramble(stored.toString()));
     if (!last) {
         // First run, or a value edited by hand: start counting from today.
-        StoreToday();
+        storeToday(platform);
         return;
     }
-    const qint64 days = platform.Today().daysTo(*last);
+    const qint64 days = platform.today().daysTo(*last);
     if (days >= -kUpdatePromptDays && days <= kUpdatePromptDays)
         return;
     const MessageAnswer answer =
-        platform.ShowMessage(parent, UpdatePromptText(), MessageIcon::Information, MessageButtons::YesNo);
-    StoreToday();
+        platform.showMessage(parent, updatePromptText(), MessageIcon::Information, MessageButtons::YesNo);
+    storeToday(platform);
     if (answer == MessageAnswer::Yes)
-        modHelp::OpenDownloadPage();
+        openWebPage(platform, WebPage::Download);
 }
 
 } // namespace tarameru

@@ -14,30 +14,32 @@ class QWidget;
 
 namespace tarameru {
 
+class Platform;
+
 inline constexpr int kScrambleOffset = 85;
 inline constexpr int kUpdatePromptDays = 14;
 
 // The section of the settings store and the key before scrambling.
-QString UpdateSettingsSection();
-QString UpdateSettingsKey();
+QString updateSettingsSection();
+QString updateSettingsKey();
 
-QString Scramble(const QString& text);
-// The inverse of Scramble. A character that scrambling cannot produce (code below 85) becomes
+QString scramble(const QString& text);
+// The inverse of scramble. A character that scrambling cannot produce (code below 85) becomes
 // U+FFFD, so the result is no date.
-QString Unscramble(const QString& text);
+QString unscramble(const QString& text);
 
 // "3/7/2024"; and back, accepting only that form.
-QString ShortDateText(QDate date);
-std::optional<QDate> ParseShortDate(const QString& text);
+QString shortDateText(QDate date);
+std::optional<QDate> parseShortDate(const QString& text);
 
 // The text of the prompt: two lines separated by a carriage return.
-QString UpdatePromptText();
+QString updatePromptText();
 
 // Run once at start-up, before the input form is shown:
 //  - no stored date (first run), or a stored value that is no date: store today, no prompt;
 //  - stored date within 14 days of today, before or after: nothing;
 //  - otherwise ask (Yes/No, information icon), store today whatever the answer, and on Yes open
 //    the download page.
-void ShowUpdatePrompt(QWidget* parent = nullptr);
+void showUpdatePrompt(Platform& platform, QWidget* parent = nullptr);
 
 } // namespace tarameru

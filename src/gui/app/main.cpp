@@ -1,15 +1,18 @@
 // Tarameru: finds and describes a person's Bhava Lagna.
+#include "gui/app/Application.h"
 #include "gui/app/InstanceGuard.h"
-#include "gui/app/Startup.h"
+#include "gui/common/Platform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    tarameru::LockFileInstanceGuard guard(tarameru::DefaultInstanceLockPath());
-    tarameru::TarameruApp program(guard);
-    if (!program.Start())
+    // The desktop seam and the instance lock live as long as every window.
+    tarameru::QtPlatform platform;
+    tarameru::LockFileInstanceGuard guard(tarameru::defaultInstanceLockPath());
+    tarameru::Application program(platform, guard);
+    if (!program.start())
         return 0;
     return QApplication::exec();
 }

@@ -2,13 +2,12 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
 
 namespace tarameru {
 
-QFont VerdanaFont(double pointSize, bool bold)
+QFont verdanaFont(double pointSize, bool bold)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setStyleHint(QFont::SansSerif);
@@ -17,7 +16,7 @@ QFont VerdanaFont(double pointSize, bool bold)
     return font;
 }
 
-void ApplyTarameruLook(QWidget& window)
+void applyLook(QWidget& window)
 {
     QPalette palette = window.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -31,7 +30,7 @@ void ApplyTarameruLook(QWidget& window)
     palette.setColor(QPalette::Disabled, QPalette::Window, kBackgroundGrey);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.setFont(VerdanaFont());
+    window.setFont(verdanaFont());
 
     if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
         QMenuBar* bar = mainWindow->menuBar();
@@ -46,22 +45,6 @@ void ApplyTarameruLook(QWidget& window)
         bar->setPalette(menus);
         bar->setAutoFillBackground(true);
     }
-}
-
-LinkLabel::LinkLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
-{
-    setCursor(Qt::PointingHandCursor);
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 } // namespace tarameru

@@ -4,7 +4,6 @@
 // installed), light grey buttons and white entry fields.
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 
 class QWidget;
 
@@ -16,23 +15,10 @@ inline constexpr QColor kBrightYellow{255, 255, 0};
 inline constexpr QColor kButtonFace{224, 224, 224};
 
 // Verdana at the given size in points.
-QFont VerdanaFont(double pointSize = 8.0, bool bold = false);
+QFont verdanaFont(double pointSize = 8.0, bool bold = false);
 
 // Sets the palette and font of a window; its children inherit them. A main window's menu bar
 // and its menus get the light grey face with black text, so that they stay legible.
-void ApplyTarameruLook(QWidget& window);
-
-// A label that opens something on a single click: pointing-hand cursor, underlined text.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
+void applyLook(QWidget& window);
 
 } // namespace tarameru

@@ -1,5 +1,7 @@
 #include "gui/common/Platform.h"
 
+#include "gui/common/ProgramInfo.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,35 +11,15 @@
 
 namespace tarameru {
 
-namespace {
-Platform* installedPlatform = nullptr;
-} // namespace
-
-Platform& CurrentPlatform()
-{
-    static QtPlatform real;
-    return installedPlatform ? *installedPlatform : real;
-}
-
-void SetPlatform(Platform* platform)
-{
-    installedPlatform = platform;
-}
-
-QString ApplicationTitle()
-{
-    return QStringLiteral("Tarameru");
-}
-
-int Platform::ExecDialog(QDialog& dialog)
+int QtPlatform::execDialog(QDialog& dialog)
 {
     return dialog.exec();
 }
 
-MessageAnswer QtPlatform::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
+MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(ApplicationTitle());
+    box.setWindowTitle(applicationTitle());
     // A lone carriage return separates lines in the message texts; the box breaks lines at "\n".
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -56,12 +38,12 @@ MessageAnswer QtPlatform::ShowMessage(QWidget* parent, const QString& text, Mess
     return MessageAnswer::Ok;
 }
 
-void QtPlatform::OpenUrl(const QUrl& url)
+void QtPlatform::openUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
 }
 
-void QtPlatform::ClearClipboard()
+void QtPlatform::clearClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
@@ -72,19 +54,19 @@ void QtPlatform::ClearClipboard()
         clipboard->clear(QClipboard::Selection);
 }
 
-QVariant QtPlatform::ReadSetting(const QString& section, const QString& key)
+QVariant QtPlatform::readSetting(const QString& section, const QString& key)
 {
     QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
     return settings.value(section + QLatin1Char('/') + key);
 }
 
-void QtPlatform::WriteSetting(const QString& section, const QString& key, const QVariant& value)
+void QtPlatform::writeSetting(const QString& section, const QString& key, const QVariant& value)
 {
     QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
     settings.setValue(section + QLatin1Char('/') + key, value);
 }
 
-QDate QtPlatform::Today()
+QDate QtPlatform::today()
 {
     return QDate::currentDate();
 }

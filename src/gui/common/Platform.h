@@ -3,8 +3,10 @@
 // observe them: modal message boxes, modal dialogs, opening a web address in the default
 // browser, the clipboard, the per-user settings store and today's date.
 //
-// The program uses QtPlatform (below); tests install a fake with SetPlatform and read what the
-// user would have seen, without any modal loop.
+// The application object is handed one Platform when it is made and passes it on, by reference,
+// to every window it builds and from there to the controls that need it; the platform outlives
+// them all. The program passes QtPlatform (below); tests pass a fake and read what the user would
+// have seen, without any modal loop.
 #include <QDate>
 #include <QString>
 #include <QUrl>
@@ -23,39 +25,33 @@ class Platform {
 public:
     virtual ~Platform() = default;
     // A modal box with the application's title. `parent` is the window the box belongs to.
-    virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+    virtual MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons = MessageButtons::Ok) = 0;
     // Opens the address in the desktop's default browser; failures are ignored.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    virtual void openUrl(const QUrl& url) = 0;
     // Empties the system clipboard; failures are ignored.
-    virtual void ClearClipboard() = 0;
+    virtual void clearClipboard() = 0;
     // The per-user settings store: section and key under the application's name.
-    virtual QVariant ReadSetting(const QString& section, const QString& key) = 0;
-    virtual void WriteSetting(const QString& section, const QString& key, const QVariant& value) = 0;
-    virtual QDate Today() = 0;
-    // Runs a modal dialog (the about box) and returns its result code. The desktop runs
-    // QDialog::exec; a test records the dialog and returns at once.
-    virtual int ExecDialog(QDialog& dialog);
+    virtual QVariant readSetting(const QString& section, const QString& key) = 0;
+    virtual void writeSetting(const QString& section, const QString& key, const QVariant& value) = 0;
+    virtual QDate today() = 0;
+    // Runs a modal dialog (the about box, the place search) and returns its result code. The
+    // desktop runs QDialog::exec; a test records the dialog and returns at once.
+    virtual int execDialog(QDialog& dialog) = 0;
 };
 
-// The platform in use. Defaults to QtPlatform; never null.
-Platform& CurrentPlatform();
-// Installs another platform (tests); pass nullptr to restore QtPlatform. Not owned.
-void SetPlatform(Platform* platform);
-
-// The real desktop: QMessageBox, QDesktopServices, QClipboard, QSettings, QDate::currentDate.
+// The real desktop: QMessageBox, QDesktopServices, QClipboard, QSettings, QDate::currentDate,
+// QDialog::exec.
 class QtPlatform final : public Platform {
 public:
-    MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+    MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override;
-    void OpenUrl(const QUrl& url) override;
-    void ClearClipboard() override;
-    QVariant ReadSetting(const QString& section, const QString& key) override;
-    void WriteSetting(const QString& section, const QString& key, const QVariant& value) override;
-    QDate Today() override;
+    void openUrl(const QUrl& url) override;
+    void clearClipboard() override;
+    QVariant readSetting(const QString& section, const QString& key) override;
+    void writeSetting(const QString& section, const QString& key, const QVariant& value) override;
+    QDate today() override;
+    int execDialog(QDialog& dialog) override;
 };
-
-// The title of every message box: the executable's name as the application knows it.
-QString ApplicationTitle();
 
 } // namespace tarameru

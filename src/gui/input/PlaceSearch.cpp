@@ -15,18 +15,18 @@ namespace {
 constexpr const char* kMapSearch = "https://www.openstreetmap.org/search?query=";
 } // namespace
 
-QUrl PlaceSearchUrl(const QString& searchText)
+QUrl placeSearchUrl(const QString& searchText)
 {
     const QByteArray encoded = QByteArray(kMapSearch) + QUrl::toPercentEncoding(searchText);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
-void SearchPlace(const QString& searchText)
+void searchPlace(Platform& platform, const QString& searchText)
 {
-    CurrentPlatform().OpenUrl(PlaceSearchUrl(searchText));
+    platform.openUrl(placeSearchUrl(searchText));
 }
 
-LocalClock ReadLocalClock(std::string_view ianaZone, const CivilTime& local)
+LocalClock readLocalClock(std::string_view ianaZone, const CivilTime& local)
 {
     LocalClock clock; // UnknownZone
     if (ianaZone.empty() || !IsValidDate(local.year, local.month, local.day))

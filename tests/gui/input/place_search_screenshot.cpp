@@ -3,10 +3,11 @@
 // system's gazetteer, for a birth at 12:00 on 4 July 1995. Run under Xvfb, from the top folder:
 //   cmake -S . -B build-place -G Ninja && cmake --build build-place --target place_search_screenshot
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24"
-//       build-place/tests/gui/input/place_search_screenshot docs/screenshots/place-search.png
+//       build-place/tests/gui/place_search_screenshot docs/screenshots/place-search.png
 // (the last two lines are one command).
 #include "core/input/InputRules.h"
-#include "gui/input/frmPlaceSearch.h"
+#include "gui/common/Platform.h"
+#include "gui/input/PlaceSearchDialog.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
     const tarameru::PlaceQuery query{"Madrid", "Madrid", "Spain",
                                      QString::fromStdString(tarameru::PlaceSearchText("Madrid", "Madrid", "Spain")),
                                      tarameru::CivilTime{1995, 7, 4, 12, 0, 0}};
-    tarameru::frmPlaceSearch dialog(gazetteer.get(), query);
+    tarameru::QtPlatform platform;
+    tarameru::PlaceSearchDialog dialog(platform, gazetteer.get(), query);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;

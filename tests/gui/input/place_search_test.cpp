@@ -7,8 +7,8 @@
 #include "core/chart/ComputeChart.h"
 #include "core/input/Gazetteer.h"
 #include "gui/input/PlaceSearch.h"
-#include "gui/input/frmMain.h"
-#include "gui/input/frmPlaceSearch.h"
+#include "gui/input/BirthForm.h"
+#include "gui/input/PlaceSearchDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,23 +25,22 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
-using tarameru::testing::Child;
-using tarameru::testing::PickEntry;
+using tarameru::testing::childNamed;
+using tarameru::testing::pickEntry;
 
 namespace {
 
 // Everything on the form that the lookup may change, as text.
-QStringList FormState(const frmMain& form)
+QStringList formState(const BirthForm& form)
 {
     QStringList state;
     for (const char* box : {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLatD", "txtLatM", "txtLonD", "txtLonM"})
-        state << Child<QLineEdit>(form, box)->text();
+        state << childNamed<QLineEdit>(form, box)->text();
     for (const char* list : {"cboMonth", "cboDate", "cboYear", "cboHH", "cboMM", "cboSS", "cmbTimeZone"})
-        state << Child<QComboBox>(form, list)->currentText();
+        state << childNamed<QComboBox>(form, list)->currentText();
     for (const char* option : {"optLat_0", "optLat_1", "optLong_0", "optLong_1"})
-        state << QString::number(Child<QRadioButton>(form, option)->isChecked());
-    state << QString::number(Child<QCheckBox>(form, "chkDST")->isChecked());
+        state << QString::number(childNamed<QRadioButton>(form, option)->isChecked());
+    state << QString::number(childNamed<QCheckBox>(form, "chkDST")->isChecked());
     return state;
 }
 
@@ -62,48 +61,47 @@ class PlaceSearchTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
-    std::unique_ptr<frmMain> form;
+    std::unique_ptr<BirthForm> form;
 
-    void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
-    void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
-    void SetPlace(const QString& city, const QString& state, const QString& country)
+    void setBox(const char* name, const QString& text) { testing::setBox(*form, name, text); }
+    void pick(const char* list, const QString& text) { QVERIFY2(pickEntry(*form, list, text), qPrintable(text)); }
+    void setPlace(const QString& city, const QString& state, const QString& country)
     {
-        SetBox("txtMCity", city);
-        SetBox("txtMState", state);
-        SetBox("txtMCountry", country);
+        setBox("txtMCity", city);
+        setBox("txtMState", state);
+        setBox("txtMCountry", country);
     }
-    void SetBirth(const QString& month, int day, int year, int hour, int minute)
+    void setBirth(const QString& month, int day, int year, int hour, int minute)
     {
-        Pick("cboMonth", month);
-        Pick("cboDate", QString::number(day));
-        Pick("cboYear", QString::number(year));
-        Pick("cboHH", QString::number(hour));
-        Pick("cboMM", QString::number(minute));
+        pick("cboMonth", month);
+        pick("cboDate", QString::number(day));
+        pick("cboYear", QString::number(year));
+        pick("cboHH", QString::number(hour));
+        pick("cboMM", QString::number(minute));
     }
-    QString Zone() const { return Child<QComboBox>(*form, "cmbTimeZone")->currentText(); }
-    bool Dst() const { return Child<QCheckBox>(*form, "chkDST")->isChecked(); }
+    QString zoneText() const { return childNamed<QComboBox>(*form, "cmbTimeZone")->currentText(); }
+    bool dstTicked() const { return childNamed<QCheckBox>(*form, "chkDST")->isChecked(); }
 
     // Presses the lookup button; `act` runs on the shown dialog in place of the user, and the
     // dialog's result is what the platform hands back to the form.
-    void Lookup(const std::function<void(frmPlaceSearch&)>& act)
+    void lookUp(const std::function<void(PlaceSearchDialog&)>& act)
     {
         platform.onDialog = [&act](QDialog& dialog) {
-            auto& search = dynamic_cast<frmPlaceSearch&>(dialog);
+            auto& search = dynamic_cast<PlaceSearchDialog&>(dialog);
             search.show();
             if (!QTest::qWaitForWindowExposed(&search))
                 qWarning("the place search dialog was not exposed");
             act(search);
             return search.result();
         };
-        Child<QPushButton>(*form, "cmdBrowser")->click();
+        childNamed<QPushButton>(*form, "cmdBrowser")->click();
         platform.onDialog = nullptr;
     }
-    static void Press(frmPlaceSearch& dialog, const char* button) { Child<QPushButton>(dialog, button)->click(); }
-    static QStringList Row(frmPlaceSearch& dialog, int row)
+    static void press(PlaceSearchDialog& dialog, const char* button) { childNamed<QPushButton>(dialog, button)->click(); }
+    static QStringList rowTexts(PlaceSearchDialog& dialog, int row)
     {
         QStringList texts;
-        const QTreeWidgetItem* item = Child<QTreeWidget>(dialog, "lstPlaces")->topLevelItem(row);
+        const QTreeWidgetItem* item = childNamed<QTreeWidget>(dialog, "lstPlaces")->topLevelItem(row);
         for (int column = 0; item && column < item->columnCount(); ++column)
             texts << item->text(column);
         return texts;
@@ -112,14 +110,12 @@ private:
 private slots:
     void initTestCase()
     {
-        installed = std::make_unique<ScopedPlatform>(platform);
         QVERIFY2(OpenSystemGazetteer(), "libgeonames0 is not installed: run scripts/deps.sh");
     }
-    void cleanupTestCase() { installed.reset(); }
     void init()
     {
-        platform = FakePlatform{};
-        form = std::make_unique<frmMain>();
+        platform.reset();
+        form = std::make_unique<BirthForm>(platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -207,35 +203,35 @@ private slots:
         QFETCH(int, dst);
         QFETCH(QString, notice);
 
-        SetPlace(city, state, country);
-        SetBirth(month, day, year, hour, minute);
+        setPlace(city, state, country);
+        setBirth(month, day, year, hour, minute);
         // A zone no row above expects, and the box opposite to what is expected of it, so that
         // leaving either alone shows.
-        Pick("cmbTimeZone", QStringLiteral("Japan Standard Time,JST,+9.0"));
-        Child<QCheckBox>(*form, "chkDST")->setChecked(dst != 1);
-        const QStringList before = FormState(*form);
+        pick("cmbTimeZone", QStringLiteral("Japan Standard Time,JST,+9.0"));
+        childNamed<QCheckBox>(*form, "chkDST")->setChecked(dst != 1);
+        const QStringList before = formState(*form);
 
         QString zoneLine;
-        Lookup([&](frmPlaceSearch& dialog) {
-            QCOMPARE(Row(dialog, 0), firstRow);
-            zoneLine = Child<QLabel>(dialog, "lblZone")->text();
-            QCOMPARE(FormState(*form), before); // nothing changes before "Use this place"
-            Press(dialog, "cmdUse");
+        lookUp([&](PlaceSearchDialog& dialog) {
+            QCOMPARE(rowTexts(dialog, 0), firstRow);
+            zoneLine = childNamed<QLabel>(dialog, "lblZone")->text();
+            QCOMPARE(formState(*form), before); // nothing changes before "Use this place"
+            press(dialog, "cmdUse");
         });
 
         QCOMPARE(platform.dialogs, QStringList{QStringLiteral("frmPlaceSearch")});
-        QCOMPARE(Child<QLineEdit>(*form, "txtMCity")->text(), firstRow[0]);
-        QCOMPARE(Child<QLineEdit>(*form, "txtMState")->text(), firstRow[1]);
-        QCOMPARE(Child<QLineEdit>(*form, "txtMCountry")->text(), firstRow[2]);
-        QCOMPARE((QStringList{Child<QLineEdit>(*form, "txtLatD")->text(), Child<QLineEdit>(*form, "txtLatM")->text(),
-                              Child<QLineEdit>(*form, "txtLonD")->text(), Child<QLineEdit>(*form, "txtLonM")->text()}),
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtMCity")->text(), firstRow[0]);
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtMState")->text(), firstRow[1]);
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtMCountry")->text(), firstRow[2]);
+        QCOMPARE((QStringList{childNamed<QLineEdit>(*form, "txtLatD")->text(), childNamed<QLineEdit>(*form, "txtLatM")->text(),
+                              childNamed<QLineEdit>(*form, "txtLonD")->text(), childNamed<QLineEdit>(*form, "txtLonM")->text()}),
                  boxes);
-        QCOMPARE(Child<QRadioButton>(*form, "optLat_1")->isChecked(), south);
-        QCOMPARE(Child<QRadioButton>(*form, "optLat_0")->isChecked(), !south);
-        QCOMPARE(Child<QRadioButton>(*form, "optLong_1")->isChecked(), west);
-        QCOMPARE(Child<QRadioButton>(*form, "optLong_0")->isChecked(), !west);
-        QCOMPARE(Zone(), zone.isEmpty() ? QStringLiteral("Japan Standard Time,JST,+9.0") : zone);
-        QCOMPARE(Dst(), dst == -1 ? true : dst == 1);
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLat_1")->isChecked(), south);
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLat_0")->isChecked(), !south);
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLong_1")->isChecked(), west);
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLong_0")->isChecked(), !west);
+        QCOMPARE(zoneText(), zone.isEmpty() ? QStringLiteral("Japan Standard Time,JST,+9.0") : zone);
+        QCOMPARE(dstTicked(), dst == -1 ? true : dst == 1);
 
         if (notice.isEmpty()) {
             QVERIFY(platform.messages.isEmpty());
@@ -272,11 +268,11 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, country);
         QFETCH(QStringList, first);
-        SetPlace(city, state, country);
-        Lookup([&](frmPlaceSearch& dialog) {
-            QVERIFY(dialog.Places().size() > 1);
-            QCOMPARE(Row(dialog, 0).mid(0, 3), first);
-            Press(dialog, "cmdCancel");
+        setPlace(city, state, country);
+        lookUp([&](PlaceSearchDialog& dialog) {
+            QVERIFY(dialog.matches().size() > 1);
+            QCOMPARE(rowTexts(dialog, 0).mid(0, 3), first);
+            press(dialog, "cmdCancel");
         });
     }
 
@@ -284,100 +280,100 @@ private slots:
     // keeps every value.
     void cancelAndTheWebSearchChangeNothing()
     {
-        SetBox("txtName", QStringLiteral("RAMA"));
-        SetPlace(QStringLiteral("Madrid"), QStringLiteral("Madrid"), QStringLiteral("Spain"));
-        SetBox("txtLatD", QStringLiteral("1"));
-        SetBox("txtLatM", QStringLiteral("2"));
-        SetBox("txtLonD", QStringLiteral("3"));
-        SetBox("txtLonM", QStringLiteral("4"));
-        Child<QRadioButton>(*form, "optLat_1")->setChecked(true);
-        Pick("cmbTimeZone", QStringLiteral("Iran Time, IT, +3.5"));
-        Child<QCheckBox>(*form, "chkDST")->setChecked(true);
-        SetBirth(QStringLiteral("July"), 4, 1995, 12, 0);
-        const QStringList before = FormState(*form);
+        setBox("txtName", QStringLiteral("RAMA"));
+        setPlace(QStringLiteral("Madrid"), QStringLiteral("Madrid"), QStringLiteral("Spain"));
+        setBox("txtLatD", QStringLiteral("1"));
+        setBox("txtLatM", QStringLiteral("2"));
+        setBox("txtLonD", QStringLiteral("3"));
+        setBox("txtLonM", QStringLiteral("4"));
+        childNamed<QRadioButton>(*form, "optLat_1")->setChecked(true);
+        pick("cmbTimeZone", QStringLiteral("Iran Time, IT, +3.5"));
+        childNamed<QCheckBox>(*form, "chkDST")->setChecked(true);
+        setBirth(QStringLiteral("July"), 4, 1995, 12, 0);
+        const QStringList before = formState(*form);
 
-        Lookup([](frmPlaceSearch& dialog) { Press(dialog, "cmdCancel"); });
-        QCOMPARE(FormState(*form), before);
-        Lookup([](frmPlaceSearch& dialog) {
-            auto* list = Child<QTreeWidget>(dialog, "lstPlaces");
+        lookUp([](PlaceSearchDialog& dialog) { press(dialog, "cmdCancel"); });
+        QCOMPARE(formState(*form), before);
+        lookUp([](PlaceSearchDialog& dialog) {
+            auto* list = childNamed<QTreeWidget>(dialog, "lstPlaces");
             list->setCurrentItem(list->topLevelItem(1));
             dialog.reject(); // the close box
         });
-        QCOMPARE(FormState(*form), before);
+        QCOMPARE(formState(*form), before);
         QVERIFY(platform.urls.isEmpty());
 
         int result = -1;
-        Lookup([&result](frmPlaceSearch& dialog) {
-            Press(dialog, "cmdWeb");
+        lookUp([&result](PlaceSearchDialog& dialog) {
+            press(dialog, "cmdWeb");
             result = dialog.result();
         });
-        QCOMPARE(result, frmPlaceSearch::kSearchedWeb);
-        QCOMPARE(platform.urls, QList<QUrl>{PlaceSearchUrl(QStringLiteral("Madrid Madrid Spain Latitude Longitude"))});
-        QCOMPARE(FormState(*form), before);
+        QCOMPARE(result, PlaceSearchDialog::kSearchedWeb);
+        QCOMPARE(platform.urls, QList<QUrl>{placeSearchUrl(QStringLiteral("Madrid Madrid Spain Latitude Longitude"))});
+        QCOMPARE(formState(*form), before);
         QVERIFY(platform.messages.isEmpty());
         QCOMPARE(platform.dialogs.size(), 3);
     }
 
     void fallsBackToTheWebWithoutAGazetteer()
     {
-        form->SetGazetteer(nullptr);
-        SetPlace(QStringLiteral("Pune"), QStringLiteral("Maharashtra"), QStringLiteral("India"));
-        const QStringList before = FormState(*form);
-        Lookup([](frmPlaceSearch& dialog) {
-            const QString heading = Child<QLabel>(dialog, "lblHeading")->text();
+        form->setGazetteer(nullptr);
+        setPlace(QStringLiteral("Pune"), QStringLiteral("Maharashtra"), QStringLiteral("India"));
+        const QStringList before = formState(*form);
+        lookUp([](PlaceSearchDialog& dialog) {
+            const QString heading = childNamed<QLabel>(dialog, "lblHeading")->text();
             QVERIFY2(heading.startsWith(QStringLiteral("The offline place list is not installed on this computer")),
                      qPrintable(heading));
             QVERIFY(heading.contains(QStringLiteral("\"Pune Maharashtra India Latitude Longitude\"")));
-            QVERIFY(!Child(dialog, "lstPlaces")->isVisible());
-            QVERIFY(!Child(dialog, "cmdUse")->isVisible());
-            QVERIFY(Child(dialog, "cmdWeb")->isVisible());
-            QVERIFY(Child<QPushButton>(dialog, "cmdWeb")->isDefault());
-            QVERIFY(dialog.Places().empty());
-            QVERIFY(!dialog.ChosenPlace());
-            Press(dialog, "cmdWeb");
+            QVERIFY(!childNamed(dialog, "lstPlaces")->isVisible());
+            QVERIFY(!childNamed(dialog, "cmdUse")->isVisible());
+            QVERIFY(childNamed(dialog, "cmdWeb")->isVisible());
+            QVERIFY(childNamed<QPushButton>(dialog, "cmdWeb")->isDefault());
+            QVERIFY(dialog.matches().empty());
+            QVERIFY(!dialog.chosenPlace());
+            press(dialog, "cmdWeb");
         });
-        QCOMPARE(platform.urls, QList<QUrl>{PlaceSearchUrl(QStringLiteral("Pune Maharashtra India Latitude Longitude"))});
-        QCOMPARE(FormState(*form), before);
+        QCOMPARE(platform.urls, QList<QUrl>{placeSearchUrl(QStringLiteral("Pune Maharashtra India Latitude Longitude"))});
+        QCOMPARE(formState(*form), before);
     }
 
     void aPlaceNotInTheListOffersTheWeb()
     {
-        SetPlace(QStringLiteral("Qqxxzzv"), QStringLiteral("Nowhere"), QStringLiteral("Atlantis"));
-        const QStringList before = FormState(*form);
-        Lookup([](frmPlaceSearch& dialog) {
-            QVERIFY(Child<QLabel>(dialog, "lblHeading")->text().startsWith(
+        setPlace(QStringLiteral("Qqxxzzv"), QStringLiteral("Nowhere"), QStringLiteral("Atlantis"));
+        const QStringList before = formState(*form);
+        lookUp([](PlaceSearchDialog& dialog) {
+            QVERIFY(childNamed<QLabel>(dialog, "lblHeading")->text().startsWith(
                 QStringLiteral("No place named \"Qqxxzzv\" is in the offline place list.")));
-            QVERIFY(!Child(dialog, "cmdUse")->isEnabled());
-            Press(dialog, "cmdUse"); // a disabled button does nothing
+            QVERIFY(!childNamed(dialog, "cmdUse")->isEnabled());
+            press(dialog, "cmdUse"); // a disabled button does nothing
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
-            Press(dialog, "cmdCancel");
+            press(dialog, "cmdCancel");
         });
-        QCOMPARE(FormState(*form), before);
+        QCOMPARE(formState(*form), before);
     }
 
     // A place whose zone the time zone database lacks: the coordinates are filled, the zone and
     // the box stay, and the user is told.
     void aZoneUnknownToTheDatabaseLeavesTheZone()
     {
-        form->SetGazetteer(std::make_shared<FakeGazetteer>(std::vector<GazetteerPlace>{
+        form->setGazetteer(std::make_shared<FakeGazetteer>(std::vector<GazetteerPlace>{
             {"Atlantis", "Deep", "Ocean", "Atlantis/Capital", -12.75, -30.5, 1}}));
-        SetPlace(QStringLiteral("Atlantis"), QStringLiteral("Deep"), QStringLiteral("Ocean"));
-        Child<QCheckBox>(*form, "chkDST")->setChecked(true);
-        Lookup([](frmPlaceSearch& dialog) {
-            QCOMPARE(Row(dialog, 0), (QStringList{"Atlantis", "Deep", "Ocean", "12° 45' S", "30° 30' W", "Atlantis/Capital"}));
-            auto* list = Child<QTreeWidget>(dialog, "lstPlaces");
+        setPlace(QStringLiteral("Atlantis"), QStringLiteral("Deep"), QStringLiteral("Ocean"));
+        childNamed<QCheckBox>(*form, "chkDST")->setChecked(true);
+        lookUp([](PlaceSearchDialog& dialog) {
+            QCOMPARE(rowTexts(dialog, 0), (QStringList{"Atlantis", "Deep", "Ocean", "12° 45' S", "30° 30' W", "Atlantis/Capital"}));
+            auto* list = childNamed<QTreeWidget>(dialog, "lstPlaces");
             const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row); // the first click of a double-click
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
         });
-        QCOMPARE(Child<QLineEdit>(*form, "txtLatD")->text(), QStringLiteral("12"));
-        QCOMPARE(Child<QLineEdit>(*form, "txtLatM")->text(), QStringLiteral("45"));
-        QVERIFY(Child<QRadioButton>(*form, "optLat_1")->isChecked());
-        QCOMPARE(Child<QLineEdit>(*form, "txtLonD")->text(), QStringLiteral("30"));
-        QCOMPARE(Child<QLineEdit>(*form, "txtLonM")->text(), QStringLiteral("30"));
-        QVERIFY(Child<QRadioButton>(*form, "optLong_1")->isChecked());
-        QCOMPARE(Zone(), QStringLiteral("Greenwich Mean Time,GMT,0.0"));
-        QVERIFY(Dst());
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtLatD")->text(), QStringLiteral("12"));
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtLatM")->text(), QStringLiteral("45"));
+        QVERIFY(childNamed<QRadioButton>(*form, "optLat_1")->isChecked());
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtLonD")->text(), QStringLiteral("30"));
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtLonM")->text(), QStringLiteral("30"));
+        QVERIFY(childNamed<QRadioButton>(*form, "optLong_1")->isChecked());
+        QCOMPARE(zoneText(), QStringLiteral("Greenwich Mean Time,GMT,0.0"));
+        QVERIFY(dstTicked());
         QCOMPARE(platform.messages.size(), 1);
         QVERIFY(platform.messages.front().text.startsWith(
             QStringLiteral("The time zone of this place, Atlantis/Capital, is not in this computer's time zone database")));
@@ -411,13 +407,13 @@ private slots:
         QFETCH(int, minute);
         QFETCH(QList<int>, typed);
 
-        SetBox("txtName", QStringLiteral("NEWCOMER"));
-        SetPlace(city, QStringLiteral(" "), QStringLiteral(" "));
-        SetBirth(month, day, year, hour, minute);
-        Lookup([](frmPlaceSearch& dialog) { Press(dialog, "cmdUse"); });
+        setBox("txtName", QStringLiteral("NEWCOMER"));
+        setPlace(city, QStringLiteral(" "), QStringLiteral(" "));
+        setBirth(month, day, year, hour, minute);
+        lookUp([](PlaceSearchDialog& dialog) { press(dialog, "cmdUse"); });
         QVERIFY(platform.messages.isEmpty());
-        QVERIFY(form->Input_Validation());
-        const auto looked = form->ReadBirthData();
+        QVERIFY(form->validateInput());
+        const auto looked = form->readBirthData();
         QVERIFY(looked);
 
         BirthData atlas;

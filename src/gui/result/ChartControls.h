@@ -1,30 +1,21 @@
 #pragma once
 // Small controls of the result window: a prediction text box that keeps the clipboard empty, the
-// marker label of a sign cell and the outline shapes of the chart grid; and the layout helpers that turn twips into pixels and
-// shrink a label's font until its text fits.
+// marker label of a sign cell and the outline shapes of the chart grid; and the layout helper that
+// shrinks a label's font until its text fits.
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
 namespace tarameru {
 
-// Window positions are designed in twips (1440 per inch); at 96 dots per inch 15 twips are one
-// pixel. Rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-// A rectangle given in twips (left, top, width, height), in pixels.
-QRect TwipsRect(int left, int top, int width, int height);
+class Platform;
 
 // The largest size, in steps of half a point from `font`'s own size down to `minPointSize`, at
 // which `text` laid out line by line (no wrapping; "\n" breaks lines) fits in `box`. When even
 // the smallest size does not fit, the smallest size.
-QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize);
+QFont fittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize);
 
 // A multi-line prediction text box with a vertical scroll bar. Any change of its text and every
 // mouse press, release, double click and movement over it (with or without a button held) empty
@@ -34,13 +25,17 @@ QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPo
 class PredictionBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit PredictionBox(QWidget* parent = nullptr);
+    // `platform` outlives the box.
+    explicit PredictionBox(Platform& platform, QWidget* parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Platform& platform;
 };
 
 // The marker label of a sign cell: transparent, so that only the text of its markers shows.

@@ -1,6 +1,7 @@
 // Saves a picture of the input form, as the program shows it at start, to the PNG file named by
 // the first argument. Run by scripts/screenshot-form.sh under Xvfb.
-#include "gui/input/frmMain.h"
+#include "gui/common/Platform.h"
+#include "gui/input/BirthForm.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -15,7 +16,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
     }
-    tarameru::frmMain form;
+    tarameru::QtPlatform platform;
+    tarameru::BirthForm form(platform);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -1,11 +1,12 @@
 // Renders the result window for one fixed birth and saves its two tabs as PNG pictures.
 //
-//   display_screenshot <chart.png> <details.png>
+//   chart_window_screenshot <chart.png> <details.png>
 //
 // The chart is computed by ComputeChart from the birth below, exactly as the program computes it.
 // scripts/screenshots.sh builds this program and runs it on an X display under Xvfb.
 #include "core/chart/ComputeChart.h"
-#include "gui/result/frmDisplay.h"
+#include "gui/common/Platform.h"
+#include "gui/result/ChartWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -18,7 +19,7 @@ using namespace tarameru;
 namespace {
 
 // Sydney, 1 January 1980, 07:05:00 daylight-saving time (zone 10 h East of Greenwich).
-BirthData FixedBirth()
+BirthData fixedBirth()
 {
     BirthData birth;
     birth.name = "Ann Example";
@@ -43,11 +44,11 @@ BirthData FixedBirth()
     return birth;
 }
 
-bool Save(QWidget& window, const QString& path)
+bool savePicture(QWidget& window, const QString& path)
 {
     if (window.grab().save(path, "PNG"))
         return true;
-    std::fprintf(stderr, "display_screenshot: cannot write %s\n", qPrintable(path));
+    std::fprintf(stderr, "chart_window_screenshot: cannot write %s\n", qPrintable(path));
     return false;
 }
 
@@ -58,19 +59,20 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: display_screenshot <chart.png> <details.png>\n");
+        std::fprintf(stderr, "usage: chart_window_screenshot <chart.png> <details.png>\n");
         return 2;
     }
 
-    frmDisplay window;
-    window.ShowChart(ComputeChart(FixedBirth()));
+    QtPlatform platform;
+    ChartWindow window(platform);
+    window.showChart(ComputeChart(fixedBirth()));
     window.show();
     QApplication::processEvents();
 
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    if (!Save(window, arguments[1]))
+    if (!savePicture(window, arguments[1]))
         return 1;
     tabs->setCurrentIndex(1);
     QApplication::processEvents();
-    return Save(window, arguments[2]) ? 0 : 1;
+    return savePicture(window, arguments[2]) ? 0 : 1;
 }

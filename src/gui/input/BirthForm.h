@@ -4,7 +4,7 @@
 // chart. The form keeps its values only in its controls; hiding and showing it keeps them.
 //
 // Every control carries its name as objectName (txtName, cboMonth, cmdRashi, …). Positions are
-// the designed twips divided by 15 (pixels at 96 dpi); Qt scales them on denser screens.
+// designed in twips (gui/common/Twips.h).
 #include "core/base/Records.h"
 #include "core/input/InputRules.h"
 
@@ -22,36 +22,38 @@ class QPushButton;
 namespace tarameru {
 
 class Gazetteer;
+class Platform;
 struct GazetteerPlace;
 struct ZoneChoice;
 
-class frmMain : public QMainWindow {
+class BirthForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    // Message boxes, dialogs and web pages go through `platform`, which outlives the form.
+    explicit BirthForm(Platform& platform, QWidget* parent = nullptr);
 
     // The checks of the form over its current entries. On a failure shows the message box and
     // puts the focus into the faulty box; returns whether every check passed.
-    bool Input_Validation();
+    bool validateInput();
 
     // The calculate command (the "Get My Bhava Lagna" button and menu entry): runs the checks and,
     // when they pass, hands the birth data to whoever listens to chartRequested.
-    void CalculateChart();
+    void calculateChart();
 
-    // The lookup button: the place checks, then the place search dialog (frmPlaceSearch) for the
+    // The lookup button: the place checks, then the place search dialog (PlaceSearchDialog) for the
     // typed place and the birth date and time on the form. "Use this place" there fills the place
     // boxes, the coordinates, the zone and the daylight-saving box; anything else changes nothing.
-    void cmdBrowser_Click();
+    void lookUpPlace();
 
     // The offline gazetteer the lookup searches: by default the system's, opened at the first
     // lookup. Tests put in their own, or nullptr for a computer without one.
-    void SetGazetteer(std::shared_ptr<const Gazetteer> gazetteer);
+    void setGazetteer(std::shared_ptr<const Gazetteer> gazetteer);
 
     // What the form holds now.
-    FormEntries Entries() const;
-    FormSelections Selections() const;
+    FormEntries entries() const;
+    FormSelections selections() const;
     // The birth data of the current entries; nothing when the checks fail (no message is shown).
-    std::optional<BirthData> ReadBirthData() const;
+    std::optional<BirthData> readBirthData() const;
 
 signals:
     void chartRequested(const tarameru::BirthData& birth);
@@ -63,13 +65,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
-    void BuildMenus();
-    void Form_Load();
-    void ShowFailure(const CheckFailure& failure);
-    QLineEdit* BoxOf(FormField field) const;
-    FormField FieldOf(const QObject* box) const;
-    void UsePlace(const GazetteerPlace& place, const ZoneChoice& zone);
+    void buildControls();
+    void buildMenus();
+    void fillLists();
+    void showFailure(const CheckFailure& failure);
+    QLineEdit* boxOf(FormField field) const;
+    FormField fieldOf(const QObject* box) const;
+    void usePlace(const GazetteerPlace& place, const ZoneChoice& zone);
+
+    Platform& platform;
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;

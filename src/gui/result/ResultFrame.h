@@ -7,7 +7,7 @@
 // The frame exists only while a chart is shown: the calculate command builds a fresh one (and a
 // fresh result window in it) for every chart, and Back destroys both. The frame itself neither
 // destroys itself nor shows the input form; it announces Back and Exit, and the application
-// (TarameruApp) does the rest.
+// (Application) does the rest.
 //
 // Every control carries its name as objectName (picTop, Label2, Picture1, cmdBack, cmdExit,
 // Label10, mnuBack, …). Positions are designed in twips; 15 twips are one pixel at 96 dpi.
@@ -21,23 +21,25 @@ class QPushButton;
 
 namespace tarameru {
 
-class frmDisplay;
+class ChartWindow;
 class LinkLabel;
+class Platform;
 
-class MDI final : public QMainWindow {
+class ResultFrame final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MDI(QWidget* parent = nullptr);
-    ~MDI() override;
+    // The windows in the frame, its menus and its link use `platform`, which outlives the frame.
+    explicit ResultFrame(Platform& platform, QWidget* parent = nullptr);
+    ~ResultFrame() override;
 
     // The result window inside the frame; null once the user has closed it (the frame then stays
     // empty until Back or Exit).
-    frmDisplay* Display() const;
+    ChartWindow* chartWindow() const;
 
     // The Back button and File ▸ Back: asks to go back to the input form.
-    void cmdBack_Click();
+    void requestBack();
     // The Exit button and File ▸ Exit: asks to end the application.
-    void cmdExit_Click();
+    void requestExit();
 
 signals:
     void backRequested();
@@ -49,19 +51,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildPanels();
-    void BuildMenus();
+    void buildPanels();
+    void buildMenus();
     // Creates the result window and shows it inside the frame.
-    void MDIForm_Load();
+    void addChartWindow();
     // Places the result window and the two buttons for the frame's current width.
-    void MDIForm_Resize();
+    void placeForWidth();
 
+    Platform& platform;
     QMdiArea* area = nullptr;
     QPointer<QMdiSubWindow> child;
-    QPointer<frmDisplay> display;
-    QWidget* picTop = nullptr;
-    QWidget* Picture1 = nullptr;
-    LinkLabel* Label10 = nullptr;
+    QPointer<ChartWindow> chart;
+    QWidget* topPanel = nullptr;
+    QWidget* bottomPanel = nullptr;
+    LinkLabel* offerLink = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdExit = nullptr;
 };

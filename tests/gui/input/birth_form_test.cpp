@@ -2,9 +2,9 @@
 // messages and focus, the lookup and its web address, the menus and links, hiding and closing.
 #include "support/FormControls.h"
 #include "support/FakePlatform.h"
-#include "gui/common/modHelp.h"
+#include "gui/common/WebPages.h"
 #include "gui/input/PlaceSearch.h"
-#include "gui/input/frmMain.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -24,13 +24,12 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
-using tarameru::testing::Child;
-using tarameru::testing::PickEntry;
+using tarameru::testing::childNamed;
+using tarameru::testing::pickEntry;
 
 namespace {
 
-QStringList Items(const QComboBox* list)
+QStringList itemTexts(const QComboBox* list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -38,7 +37,7 @@ QStringList Items(const QComboBox* list)
     return items;
 }
 
-QString FocusName(const QWidget& form)
+QString focusName(const QWidget& form)
 {
     return form.focusWidget() ? form.focusWidget()->objectName() : QString();
 }
@@ -50,33 +49,30 @@ class InputFormTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
-    std::unique_ptr<frmMain> form;
+    std::unique_ptr<BirthForm> form;
 
-    void SetBox(const char* name, const QString& text) { testing::SetBox(*form, name, text); }
-    void Pick(const char* list, const QString& text) { QVERIFY2(PickEntry(*form, list, text), qPrintable(text)); }
+    void setBox(const char* name, const QString& text) { testing::setBox(*form, name, text); }
+    void pick(const char* list, const QString& text) { QVERIFY2(pickEntry(*form, list, text), qPrintable(text)); }
     // A form that passes every check.
-    void FillValid()
+    void fillValid()
     {
-        SetBox("txtName", QStringLiteral("RAMA"));
-        SetBox("txtLonD", QStringLiteral("73"));
-        SetBox("txtLonM", QStringLiteral("51"));
-        SetBox("txtLatD", QStringLiteral("18"));
-        SetBox("txtLatM", QStringLiteral("31"));
+        setBox("txtName", QStringLiteral("RAMA"));
+        setBox("txtLonD", QStringLiteral("73"));
+        setBox("txtLonM", QStringLiteral("51"));
+        setBox("txtLatD", QStringLiteral("18"));
+        setBox("txtLatM", QStringLiteral("31"));
     }
 
 private slots:
     void initTestCase()
     {
         qRegisterMetaType<BirthData>();
-        installed = std::make_unique<ScopedPlatform>(platform);
     }
-    void cleanupTestCase() { installed.reset(); }
 
     void init()
     {
-        platform = FakePlatform{};
-        form = std::make_unique<frmMain>();
+        platform.reset();
+        form = std::make_unique<BirthForm>(platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -85,13 +81,13 @@ private slots:
     void loadsWithItsDefaults()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Tarameru v1.15"));
-        auto* zone = Child<QComboBox>(*form, "cmbTimeZone");
+        auto* zone = childNamed<QComboBox>(*form, "cmbTimeZone");
         QCOMPARE(zone->count(), 71);
         QCOMPARE(zone->currentIndex(), 29);
         QCOMPARE(zone->currentText(), QStringLiteral("Greenwich Mean Time,GMT,0.0"));
         QCOMPARE(zone->itemText(34), QStringLiteral("Indian Time, IST, +5.3"));
 
-        const QStringList months = Items(Child<QComboBox>(*form, "cboMonth"));
+        const QStringList months = itemTexts(childNamed<QComboBox>(*form, "cboMonth"));
         QCOMPARE(months.size(), 12);
         QCOMPARE(months.front(), QStringLiteral("January"));
         QCOMPARE(months.back(), QStringLiteral("December"));
@@ -101,33 +97,33 @@ private slots:
         };
         for (const ListCase& list : {ListCase{"cboDate", 1, 31}, ListCase{"cboYear", 1901, 2050},
                                      ListCase{"cboHH", 0, 23}, ListCase{"cboMM", 0, 59}, ListCase{"cboSS", 0, 59}}) {
-            auto* combo = Child<QComboBox>(*form, list.name);
+            auto* combo = childNamed<QComboBox>(*form, list.name);
             QCOMPARE(combo->count(), list.last - list.first + 1);
             for (int i = 0; i < combo->count(); ++i)
                 QCOMPARE(combo->itemText(i), QString::number(list.first + i)); // 5, never 05
             QCOMPARE(combo->currentIndex(), 0);
             QVERIFY2(!combo->isEditable(), list.name);
         }
-        QCOMPARE(Child<QComboBox>(*form, "cboMonth")->currentText(), QStringLiteral("January"));
-        QVERIFY(!Child<QComboBox>(*form, "cboMonth")->isEditable());
+        QCOMPARE(childNamed<QComboBox>(*form, "cboMonth")->currentText(), QStringLiteral("January"));
+        QVERIFY(!childNamed<QComboBox>(*form, "cboMonth")->isEditable());
         QVERIFY(!zone->isEditable());
 
         for (const char* box : {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLatD", "txtLatM", "txtLonD",
                                 "txtLonM"})
-            QVERIFY2(Child<QLineEdit>(*form, box)->text().isEmpty(), box);
-        QVERIFY(Child<QRadioButton>(*form, "optLat_0")->isChecked());
-        QVERIFY(!Child<QRadioButton>(*form, "optLat_1")->isChecked());
-        QVERIFY(Child<QRadioButton>(*form, "optLong_0")->isChecked());
-        QVERIFY(!Child<QRadioButton>(*form, "optLong_1")->isChecked());
-        QCOMPARE(Child<QRadioButton>(*form, "optLat_1")->text(), QStringLiteral("South"));
-        QCOMPARE(Child<QRadioButton>(*form, "optLong_1")->text(), QStringLiteral("West"));
+            QVERIFY2(childNamed<QLineEdit>(*form, box)->text().isEmpty(), box);
+        QVERIFY(childNamed<QRadioButton>(*form, "optLat_0")->isChecked());
+        QVERIFY(!childNamed<QRadioButton>(*form, "optLat_1")->isChecked());
+        QVERIFY(childNamed<QRadioButton>(*form, "optLong_0")->isChecked());
+        QVERIFY(!childNamed<QRadioButton>(*form, "optLong_1")->isChecked());
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLat_1")->text(), QStringLiteral("South"));
+        QCOMPARE(childNamed<QRadioButton>(*form, "optLong_1")->text(), QStringLiteral("West"));
         QCOMPARE(form->findChild<QButtonGroup*>(QStringLiteral("optLat"))->checkedId(), 0);
-        QVERIFY(!Child<QCheckBox>(*form, "chkDST")->isChecked());
-        QCOMPARE(Child<QCheckBox>(*form, "chkDST")->text(), QStringLiteral("Daylight Saving Time"));
-        QCOMPARE(Child<QPushButton>(*form, "cmdRashi")->text(), QStringLiteral("Get My Bhava Lagna"));
-        QCOMPARE(Child<QPushButton>(*form, "cmdBrowser")->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+        QVERIFY(!childNamed<QCheckBox>(*form, "chkDST")->isChecked());
+        QCOMPARE(childNamed<QCheckBox>(*form, "chkDST")->text(), QStringLiteral("Daylight Saving Time"));
+        QCOMPARE(childNamed<QPushButton>(*form, "cmdRashi")->text(), QStringLiteral("Get My Bhava Lagna"));
+        QCOMPARE(childNamed<QPushButton>(*form, "cmdBrowser")->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  QStringLiteral("Click for Latitude && Longitude"));
-        QCOMPARE(Child<QLabel>(*form, "lblHeading")->text(), QStringLiteral("Know your Bhava Lagna with Tarameru"));
+        QCOMPARE(childNamed<QLabel>(*form, "lblHeading")->text(), QStringLiteral("Know your Bhava Lagna with Tarameru"));
         QVERIFY(platform.messages.isEmpty());
     }
 
@@ -145,12 +141,12 @@ private slots:
             {"picBottom", {0, 328, 655, 49}},    {"cmdBrowser", {191, 25, 97, 69}},
         };
         for (const Place& place : places)
-            QCOMPARE(Child(*form, place.name)->geometry(), place.pixels);
-        QCOMPARE(Child(*form, "client")->size(), QSize(654, 378));
-        QCOMPARE(Child(*form, "cmbTimeZone")->width(), 289);
-        QCOMPARE(Child(*form, "txtLatD")->width(), 33);
-        QCOMPARE(Child(*form, "txtLonM")->width(), 33);
-        QCOMPARE(Child<QGroupBox>(*form, "fraPlace")->title(), QStringLiteral("Place Details"));
+            QCOMPARE(childNamed(*form, place.name)->geometry(), place.pixels);
+        QCOMPARE(childNamed(*form, "client")->size(), QSize(654, 378));
+        QCOMPARE(childNamed(*form, "cmbTimeZone")->width(), 289);
+        QCOMPARE(childNamed(*form, "txtLatD")->width(), 33);
+        QCOMPARE(childNamed(*form, "txtLonM")->width(), 33);
+        QCOMPARE(childNamed<QGroupBox>(*form, "fraPlace")->title(), QStringLiteral("Place Details"));
         // Every control lies inside its group.
         for (QWidget* child : form->findChildren<QWidget*>()) {
             auto* group = qobject_cast<QGroupBox*>(child->parentWidget());
@@ -201,7 +197,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QString, message);
         QFETCH(int, icon);
-        auto* edit = Child<QLineEdit>(*form, qPrintable(box));
+        auto* edit = childNamed<QLineEdit>(*form, qPrintable(box));
         edit->setText(before);
         edit->setCursorPosition(int(before.size()));
         edit->setFocus();
@@ -218,19 +214,19 @@ private slots:
             QCOMPARE(int(platform.messages.front().icon), icon);
             QCOMPARE(platform.messages.front().buttons, MessageButtons::Ok);
             QCOMPARE(platform.messages.front().parent.data(), form.get());
-            QCOMPARE(FocusName(*form), box);
+            QCOMPARE(focusName(*form), box);
         }
     }
 
     void typedNameShowsCapitals()
     {
-        auto* name = Child<QLineEdit>(*form, "txtName");
+        auto* name = childNamed<QLineEdit>(*form, "txtName");
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("rama Krishna"));
         QCOMPARE(name->text(), QStringLiteral("RAMA KRISHNA"));
         QVERIFY(platform.messages.isEmpty());
-        QTest::keyClicks(Child<QLineEdit>(*form, "txtMCity"), QStringLiteral("Pune-1"));
-        QCOMPARE(Child<QLineEdit>(*form, "txtMCity")->text(), QStringLiteral("Pune-1")); // no filter
+        QTest::keyClicks(childNamed<QLineEdit>(*form, "txtMCity"), QStringLiteral("Pune-1"));
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtMCity")->text(), QStringLiteral("Pune-1")); // no filter
         QVERIFY(platform.messages.isEmpty());
     }
 
@@ -294,19 +290,19 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, icon);
         QFETCH(QString, focus);
-        SetBox("txtName", name);
-        SetBox("txtLonD", lonD);
-        SetBox("txtLonM", lonM);
-        SetBox("txtLatD", latD);
-        SetBox("txtLatM", latM);
-        Pick("cboMonth", month);
-        Pick("cboDate", day);
-        Pick("cboYear", year);
+        setBox("txtName", name);
+        setBox("txtLonD", lonD);
+        setBox("txtLonM", lonM);
+        setBox("txtLatD", latD);
+        setBox("txtLatM", latM);
+        pick("cboMonth", month);
+        pick("cboDate", day);
+        pick("cboYear", year);
         // The focus starts in a list; checks that name no box leave it there.
-        Child(*form, "cboYear")->setFocus();
-        QSignalSpy charts(form.get(), &frmMain::chartRequested);
+        childNamed(*form, "cboYear")->setFocus();
+        QSignalSpy charts(form.get(), &BirthForm::chartRequested);
 
-        Child<QPushButton>(*form, "cmdRashi")->click();
+        childNamed<QPushButton>(*form, "cmdRashi")->click();
 
         if (message.isEmpty()) {
             QVERIFY(platform.messages.isEmpty());
@@ -316,10 +312,10 @@ private slots:
             QCOMPARE(platform.messages.front().text, message);
             QCOMPARE(int(platform.messages.front().icon), icon);
             QCOMPARE(charts.size(), 0);
-            QCOMPARE(FocusName(*form), focus.isEmpty() ? QStringLiteral("cboYear") : focus);
+            QCOMPARE(focusName(*form), focus.isEmpty() ? QStringLiteral("cboYear") : focus);
             // A failed check changes nothing.
-            QCOMPARE(Child<QLineEdit>(*form, "txtLonD")->text(), lonD);
-            QCOMPARE(Child<QComboBox>(*form, "cboDate")->currentText(), day);
+            QCOMPARE(childNamed<QLineEdit>(*form, "txtLonD")->text(), lonD);
+            QCOMPARE(childNamed<QComboBox>(*form, "cboDate")->currentText(), day);
         }
     }
 
@@ -328,27 +324,27 @@ private slots:
         auto* mnuRashi = form->findChild<QAction*>(QStringLiteral("mnuRashi"));
         QVERIFY(mnuRashi);
         QCOMPARE(mnuRashi->text(), QStringLiteral("Get My Bhava Lagna"));
-        QSignalSpy charts(form.get(), &frmMain::chartRequested);
+        QSignalSpy charts(form.get(), &BirthForm::chartRequested);
 
         mnuRashi->trigger();
         QCOMPARE(platform.messages.size(), 1);
         QCOMPARE(platform.messages.front().text, QStringLiteral("Please Enter Name"));
         QCOMPARE(charts.size(), 0);
 
-        FillValid();
-        Pick("cboMonth", QStringLiteral("March"));
-        Pick("cboDate", QStringLiteral("7"));
-        Pick("cboYear", QStringLiteral("1975"));
-        Pick("cboHH", QStringLiteral("14"));
-        Pick("cboMM", QStringLiteral("5"));
-        Pick("cboSS", QStringLiteral("9"));
-        Pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
-        Child<QCheckBox>(*form, "chkDST")->setChecked(true);
-        Child<QRadioButton>(*form, "optLat_1")->setChecked(true);
-        Child<QRadioButton>(*form, "optLong_1")->setChecked(true);
-        SetBox("txtMCity", QStringLiteral("Pune"));
-        SetBox("txtMState", QStringLiteral("Maharashtra"));
-        SetBox("txtMCountry", QStringLiteral("India"));
+        fillValid();
+        pick("cboMonth", QStringLiteral("March"));
+        pick("cboDate", QStringLiteral("7"));
+        pick("cboYear", QStringLiteral("1975"));
+        pick("cboHH", QStringLiteral("14"));
+        pick("cboMM", QStringLiteral("5"));
+        pick("cboSS", QStringLiteral("9"));
+        pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
+        childNamed<QCheckBox>(*form, "chkDST")->setChecked(true);
+        childNamed<QRadioButton>(*form, "optLat_1")->setChecked(true);
+        childNamed<QRadioButton>(*form, "optLong_1")->setChecked(true);
+        setBox("txtMCity", QStringLiteral("Pune"));
+        setBox("txtMState", QStringLiteral("Maharashtra"));
+        setBox("txtMCountry", QStringLiteral("India"));
         mnuRashi->trigger();
         QCOMPARE(platform.messages.size(), 1);
         QCOMPARE(charts.size(), 1);
@@ -403,20 +399,20 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QFETCH(QString, encoded);
-        SetBox("txtMCity", city);
-        SetBox("txtMState", state);
-        SetBox("txtMCountry", country);
-        Child(*form, "cboMonth")->setFocus();
+        setBox("txtMCity", city);
+        setBox("txtMState", state);
+        setBox("txtMCountry", country);
+        childNamed(*form, "cboMonth")->setFocus();
         platform.onDialog = [](QDialog& dialog) {
-            Child<QPushButton>(dialog, "cmdWeb")->click();
+            childNamed<QPushButton>(dialog, "cmdWeb")->click();
             return dialog.result();
         };
-        Child<QPushButton>(*form, "cmdBrowser")->click();
+        childNamed<QPushButton>(*form, "cmdBrowser")->click();
         if (!message.isEmpty()) {
             QCOMPARE(platform.messages.size(), 1);
             QCOMPARE(platform.messages.front().text, message);
             QCOMPARE(platform.messages.front().icon, MessageIcon::Information);
-            QCOMPARE(FocusName(*form), focus);
+            QCOMPARE(focusName(*form), focus);
             QVERIFY(platform.dialogs.isEmpty());
             QVERIFY(platform.urls.isEmpty());
             return;
@@ -434,8 +430,8 @@ private slots:
                  city + QLatin1Char(' ') + state + QLatin1Char(' ') + country + QStringLiteral(" Latitude Longitude"));
         QCOMPARE(QUrlQuery(url).queryItems().size(), 1);
         // Nothing on the form changed.
-        QVERIFY(Child<QLineEdit>(*form, "txtLatD")->text().isEmpty());
-        QCOMPARE(Child<QLineEdit>(*form, "txtMCity")->text(), city);
+        QVERIFY(childNamed<QLineEdit>(*form, "txtLatD")->text().isEmpty());
+        QCOMPARE(childNamed<QLineEdit>(*form, "txtMCity")->text(), city);
     }
 
     void helpEntriesAndLinksOpenTheirPages()
@@ -444,8 +440,8 @@ private slots:
             const char* action;
             QUrl page;
         };
-        for (const Entry& entry : {Entry{"mnuOnline", OnlineHelpPageUrl()}, Entry{"mnuVisit", HomePageUrl()},
-                                   Entry{"mnuUpdate", DownloadPageUrl()}}) {
+        for (const Entry& entry : {Entry{"mnuOnline", webPageUrl(WebPage::OnlineHelp)}, Entry{"mnuVisit", webPageUrl(WebPage::Home)},
+                                   Entry{"mnuUpdate", webPageUrl(WebPage::Download)}}) {
             platform.urls.clear();
             auto* action = form->findChild<QAction*>(QString::fromLatin1(entry.action));
             QVERIFY2(action, entry.action);
@@ -456,15 +452,15 @@ private slots:
             const char* label;
             QUrl page;
         };
-        for (const Link& link : {Link{"lblCobrand", CoBrandingPageUrl()}, Link{"lblFullBrand", FullBrandingPageUrl()},
-                                 Link{"Label61", HomePageUrl()}}) {
+        for (const Link& link : {Link{"lblCobrand", webPageUrl(WebPage::CoBranding)}, Link{"lblFullBrand", webPageUrl(WebPage::FullBranding)},
+                                 Link{"Label61", webPageUrl(WebPage::Home)}}) {
             platform.urls.clear();
-            auto* label = Child<QLabel>(*form, link.label);
+            auto* label = childNamed<QLabel>(*form, link.label);
             QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
             QCOMPARE(platform.urls, QList<QUrl>{link.page});
         }
-        QVERIFY(Child<QLabel>(*form, "lblCobrand")->text().contains(QStringLiteral("site's name &  link here")));
-        QVERIFY(Child<QLabel>(*form, "lblFullBrand")->text().endsWith(QStringLiteral("Click here for more details.")));
+        QVERIFY(childNamed<QLabel>(*form, "lblCobrand")->text().contains(QStringLiteral("site's name &  link here")));
+        QVERIFY(childNamed<QLabel>(*form, "lblFullBrand")->text().endsWith(QStringLiteral("Click here for more details.")));
 
         platform.urls.clear();
         form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
@@ -487,23 +483,23 @@ private slots:
 
     void keepsItsValuesWhenHiddenAndShownAgain()
     {
-        FillValid();
-        Pick("cboMonth", QStringLiteral("November"));
-        Pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
-        Child<QRadioButton>(*form, "optLat_1")->setChecked(true);
-        const FormEntries before = form->Entries();
+        fillValid();
+        pick("cboMonth", QStringLiteral("November"));
+        pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
+        childNamed<QRadioButton>(*form, "optLat_1")->setChecked(true);
+        const FormEntries before = form->entries();
         form->hide();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(QString::fromStdString(form->Entries().latMinutes), QString::fromStdString(before.latMinutes));
-        QCOMPARE(form->Entries().monthPosition, 10);
-        QCOMPARE(Child<QComboBox>(*form, "cmbTimeZone")->currentIndex(), 34);
-        QVERIFY(form->Selections().latSouth);
+        QCOMPARE(QString::fromStdString(form->entries().latMinutes), QString::fromStdString(before.latMinutes));
+        QCOMPARE(form->entries().monthPosition, 10);
+        QCOMPARE(childNamed<QComboBox>(*form, "cmbTimeZone")->currentIndex(), 34);
+        QVERIFY(form->selections().latSouth);
     }
 
     void closingOrExitSaysTheFormWasClosed()
     {
-        QSignalSpy closed(form.get(), &frmMain::closed);
+        QSignalSpy closed(form.get(), &BirthForm::closed);
         form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(closed.size(), 1);
         QVERIFY(!form->isVisible());
@@ -518,4 +514,4 @@ private slots:
 };
 
 QTEST_MAIN(InputFormTest)
-#include "input_form_test.moc"
+#include "birth_form_test.moc"

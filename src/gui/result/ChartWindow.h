@@ -5,7 +5,7 @@
 // left, then clockwise), each sign cell listing its bodies, a marker label whose only visible line
 // is "BL" in the Bhava Lagna's sign, and the sign number; the birth details; and the planet table.
 // "Bhava Lagna Details" shows the attributes and the five prediction texts of the Bhava Lagna's
-// sign. The window computes nothing: ShowChart copies the texts of a ChartResult into it.
+// sign. The window computes nothing: showChart copies the texts of a ChartResult into it.
 //
 // Every control's objectName is its control name (lblAries, lblArudha_0, planet_3, SSTab1,
 // txtLooks, …), so that tests and accessibility tools find it. Positions are designed in twips
@@ -22,27 +22,30 @@ class QTabWidget;
 
 namespace tarameru {
 
+class Platform;
 class PredictionBox;
 
-class frmDisplay final : public QWidget {
+class ChartWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDisplay(QWidget* parent = nullptr);
+    // The link labels and the prediction boxes use `platform`, which outlives the window.
+    explicit ChartWindow(Platform& platform, QWidget* parent = nullptr);
 
     // Writes every text of `chart` into the window — the planet table, the twelve sign cells and
     // marker labels, the birth details and the details tab — replacing whatever an earlier chart
     // left, and selects the first tab. "\r\n" in cell and marker texts breaks the line.
-    void ShowChart(const ChartResult& chart);
+    void showChart(const ChartResult& chart);
 
 private:
-    void BuildChartTab(QWidget* page);
-    void BuildDetailsTab(QWidget* page);
+    void buildChartTab(QWidget* page);
+    void buildDetailsTab(QWidget* page);
 
-    QTabWidget* SSTab1 = nullptr;
+    Platform& platform;
+    QTabWidget* tabs = nullptr;
     std::array<QLabel*, kSignCount> signCells{};   // by sign index, Aries … Pisces
-    std::array<QLabel*, kSignCount> lblArudha{};   // marker labels, by sign index
+    std::array<QLabel*, kSignCount> markerLabels{};   // marker labels, by sign index
     std::array<QRect, kSignCount> markerSpace{};   // where each marker label may extend
-    std::array<QLabel*, kBodyCount> planet{};      // planet table values, by body index
+    std::array<QLabel*, kBodyCount> planetValues{}; // planet table values, by body index
     QLabel* lblName = nullptr;
     QLabel* lblDOB = nullptr;
     QLabel* lblTOB = nullptr;

@@ -8,15 +8,17 @@
 #include "support/RunUntilQuit.h"
 #include "gui/app/InstanceGuard.h"
 #include "gui/common/Look.h"
-#include "gui/app/Startup.h"
+#include "gui/app/Application.h"
 #include "gui/app/UpdatePrompt.h"
-#include "gui/common/frmAbout.h"
-#include "gui/common/modHelp.h"
-#include "gui/input/frmMain.h"
+#include "gui/common/AboutDialog.h"
+#include "gui/common/Platform.h"
+#include "gui/common/WebPages.h"
+#include "gui/input/BirthForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -33,9 +35,8 @@
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
-using tarameru::testing::ScopedPlatform;
 
-using tarameru::testing::RunUntilQuit;
+using tarameru::testing::runUntilQuit;
 
 namespace {
 
@@ -45,31 +46,31 @@ public:
         : free(free)
     {
     }
-    bool TryAcquire() override { return free; }
+    bool tryAcquire() override { return free; }
 
 private:
     bool free;
 };
 
-QString StoredKey()
+QString storedKey()
 {
-    return QStringLiteral("Settings/") + Scramble(QStringLiteral("Duration"));
+    return QStringLiteral("Settings/") + scramble(QStringLiteral("Duration"));
 }
 
-frmMain* VisibleInputForm()
+BirthForm* visibleBirthForm()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<frmMain*>(window); form && form->isVisible())
+        if (auto* form = qobject_cast<BirthForm*>(window); form && form->isVisible())
             return form;
     }
     return nullptr;
 }
 
-int HoldLock(int argc, char* argv[])
+int holdLock(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     LockFileInstanceGuard guard(QString::fromLocal8Bit(argv[2]));
-    if (!guard.TryAcquire())
+    if (!guard.tryAcquire())
         return 3;
     std::puts("locked");
     std::fflush(stdout);
@@ -84,30 +85,27 @@ class AppTest : public QObject {
 
 private:
     FakePlatform platform;
-    std::unique_ptr<ScopedPlatform> installed;
 
     QString HelperPath() const { return QCoreApplication::applicationFilePath(); }
 
 private slots:
-    void initTestCase() { installed = std::make_unique<ScopedPlatform>(platform); }
-    void cleanupTestCase() { installed.reset(); }
-    void init() { platform = FakePlatform{}; }
+    void init() { platform.reset(); }
 
     void scramblingShiftsEveryCodeBy85()
     {
-        const QString scrambled = Scramble(QStringLiteral("abc"));
+        const QString scrambled = scramble(QStringLiteral("abc"));
         QCOMPARE(scrambled.size(), 3);
         QCOMPARE(int(scrambled[0].unicode()), 182);
         QCOMPARE(int(scrambled[1].unicode()), 183);
         QCOMPARE(int(scrambled[2].unicode()), 184);
-        QCOMPARE(Unscramble(scrambled), QStringLiteral("abc"));
-        QCOMPARE(Unscramble(Scramble(QStringLiteral("12/31/2049"))), QStringLiteral("12/31/2049"));
+        QCOMPARE(unscramble(scrambled), QStringLiteral("abc"));
+        QCOMPARE(unscramble(scramble(QStringLiteral("12/31/2049"))), QStringLiteral("12/31/2049"));
         // A character scrambling never produces does not come back as a character of a date.
-        QVERIFY(!ParseShortDate(Unscramble(QStringLiteral("3/1/2024"))));
-        QCOMPARE(ShortDateText(QDate(2024, 3, 5)), QStringLiteral("3/5/2024"));
-        QCOMPARE(ParseShortDate(QStringLiteral("12/31/2049")), std::optional<QDate>(QDate(2049, 12, 31)));
+        QVERIFY(!parseShortDate(unscramble(QStringLiteral("3/1/2024"))));
+        QCOMPARE(shortDateText(QDate(2024, 3, 5)), QStringLiteral("3/5/2024"));
+        QCOMPARE(parseShortDate(QStringLiteral("12/31/2049")), std::optional<QDate>(QDate(2049, 12, 31)));
         for (const char* bad : {"", "abc", "2/30/2024", "13/1/2024", "3/1/24", "3/1/2024 ", "3-1-2024"})
-            QVERIFY2(!ParseShortDate(QString::fromLatin1(bad)), bad);
+            QVERIFY2(!parseShortDate(QString::fromLatin1(bad)), bad);
     }
 
     void updatePrompt_data()
@@ -118,7 +116,7 @@ private slots:
         QTest::addColumn<bool>("storesToday"); // else the setting is left alone
         QTest::addColumn<bool>("opensDownload");
         const QDate today(2024, 3, 15);
-        auto stored = [](QDate date) { return QVariant(Scramble(ShortDateText(date))); };
+        auto stored = [](QDate date) { return QVariant(scramble(shortDateText(date))); };
         const int yes = int(MessageAnswer::Yes);
         const int no = int(MessageAnswer::No);
         QTest::newRow("first run") << QVariant() << yes << false << true << false;
@@ -130,7 +128,7 @@ private slots:
         QTest::newRow("15 days ago, Yes") << stored(today.addDays(-15)) << yes << true << true << true;
         QTest::newRow("15 days ahead, No") << stored(today.addDays(15)) << no << true << true << false;
         QTest::newRow("a year ago, Yes") << stored(today.addYears(-1)) << yes << true << true << true;
-        QTest::newRow("not a date") << QVariant(Scramble(QStringLiteral("abc"))) << yes << false << true << false;
+        QTest::newRow("not a date") << QVariant(scramble(QStringLiteral("abc"))) << yes << false << true << false;
         QTest::newRow("not scrambled") << QVariant(QStringLiteral("3/1/2024")) << yes << false << true << false;
     }
 
@@ -142,10 +140,10 @@ private slots:
         QFETCH(bool, storesToday);
         QFETCH(bool, opensDownload);
         if (stored.isValid())
-            platform.settings.insert(StoredKey(), stored);
-        platform.answer = MessageAnswer(answer);
+            platform.settings.insert(storedKey(), stored);
+        platform.answers = {MessageAnswer(answer)};
 
-        ShowUpdatePrompt();
+        showUpdatePrompt(platform);
 
         if (prompted) {
             QCOMPARE(platform.messages.size(), 1);
@@ -157,18 +155,18 @@ private slots:
         } else {
             QVERIFY(platform.messages.isEmpty());
         }
-        QCOMPARE(platform.settings.keys(), QStringList{StoredKey()});
+        QCOMPARE(platform.settings.keys(), QStringList{storedKey()});
         if (storesToday) {
-            QCOMPARE(platform.settings.value(StoredKey()).toString(), Scramble(QStringLiteral("3/15/2024")));
+            QCOMPARE(platform.settings.value(storedKey()).toString(), scramble(QStringLiteral("3/15/2024")));
         } else {
-            QCOMPARE(platform.settings.value(StoredKey()), stored);
+            QCOMPARE(platform.settings.value(storedKey()), stored);
             QCOMPARE(platform.settingWrites, 0);
         }
-        QCOMPARE(platform.urls, opensDownload ? QList<QUrl>{DownloadPageUrl()} : QList<QUrl>{});
+        QCOMPARE(platform.urls, opensDownload ? QList<QUrl>{webPageUrl(WebPage::Download)} : QList<QUrl>{});
 
         // The next start on the same day asks nothing.
         platform.messages.clear();
-        ShowUpdatePrompt();
+        showUpdatePrompt(platform);
         QVERIFY(platform.messages.isEmpty());
     }
 
@@ -181,7 +179,7 @@ private slots:
         if (clipboard->supportsSelection())
             clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
         QtPlatform real;
-        real.ClearClipboard();
+        real.clearClipboard();
         QVERIFY(clipboard->text(QClipboard::Clipboard).isEmpty());
         if (clipboard->supportsSelection())
             QVERIFY(clipboard->text(QClipboard::Selection).isEmpty());
@@ -193,40 +191,40 @@ private slots:
         QVERIFY(folder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         QtPlatform real;
-        const QString key = Scramble(QStringLiteral("Duration"));
-        const QString value = Scramble(QStringLiteral("12/31/2049"));
-        QVERIFY(!real.ReadSetting(QStringLiteral("Settings"), key).isValid());
-        real.WriteSetting(QStringLiteral("Settings"), key, value);
-        QCOMPARE(real.ReadSetting(QStringLiteral("Settings"), key).toString(), value);
-        QVERIFY(!real.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")).isValid());
+        const QString key = scramble(QStringLiteral("Duration"));
+        const QString value = scramble(QStringLiteral("12/31/2049"));
+        QVERIFY(!real.readSetting(QStringLiteral("Settings"), key).isValid());
+        real.writeSetting(QStringLiteral("Settings"), key, value);
+        QCOMPARE(real.readSetting(QStringLiteral("Settings"), key).toString(), value);
+        QVERIFY(!real.readSetting(QStringLiteral("Settings"), QStringLiteral("Duration")).isValid());
     }
 
     void pagesLieOnTheProgramsSites()
     {
         struct Page {
-            void (*open)();
+            WebPage page;
             QString address;
         };
         const Page pages[] = {
-            {modHelp::OpenOnlineHelp, QStringLiteral("https://www.tarameru.example/tarameru-help.html")},
-            {modHelp::OpenHomePage, QStringLiteral("https://forum.tarameru.example/")},
-            {modHelp::OpenDownloadPage, QStringLiteral("https://www.tarameru.example/download-tarameru.html")},
-            {modHelp::OpenCoBrandingPage, QStringLiteral("https://help.tarameru.example/co-brand.html")},
-            {modHelp::OpenFullBrandingPage, QStringLiteral("https://help.tarameru.example/fully-branded.html")},
+            {WebPage::OnlineHelp, QStringLiteral("https://www.tarameru.example/tarameru-help.html")},
+            {WebPage::Home, QStringLiteral("https://forum.tarameru.example/")},
+            {WebPage::Download, QStringLiteral("https://www.tarameru.example/download-tarameru.html")},
+            {WebPage::CoBranding, QStringLiteral("https://help.tarameru.example/co-brand.html")},
+            {WebPage::FullBranding, QStringLiteral("https://help.tarameru.example/fully-branded.html")},
         };
         for (const Page& page : pages) {
             platform.urls.clear();
-            page.open();
+            openWebPage(platform, page.page);
             QCOMPARE(platform.urls.size(), 1);
             QCOMPARE(platform.urls.front().toString(), page.address);
             QVERIFY(platform.urls.front().host().endsWith(QStringLiteral(".example")));
         }
-        QCOMPARE(MakerSiteDisplayName(), QStringLiteral("forum.tarameru.example"));
+        QCOMPARE(makerSiteDisplayName(), QStringLiteral("forum.tarameru.example"));
     }
 
     void aboutBoxShowsItsTextsAndLinks()
     {
-        frmAbout about;
+        AboutDialog about(platform);
         QCOMPARE(about.windowTitle(), QStringLiteral("Tarameru v1.15"));
         QVERIFY(about.isModal());
         const auto text = [&](const char* name) {
@@ -250,7 +248,7 @@ private slots:
         QTest::mouseClick(coBrand, Qt::LeftButton, {}, coBrand->rect().center());
         auto* homePage = about.findChild<QLabel*>(QStringLiteral("lblHomePage"));
         QTest::mouseClick(homePage, Qt::LeftButton, {}, homePage->rect().center());
-        QCOMPARE(platform.urls, (QList<QUrl>{FullBrandingPageUrl(), HomePageUrl()}));
+        QCOMPARE(platform.urls, (QList<QUrl>{webPageUrl(WebPage::FullBranding), webPageUrl(WebPage::Home)}));
 
         QSignalSpy accepted(&about, &QDialog::accepted);
         about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -264,7 +262,7 @@ private slots:
             seenTitle = dialog.windowTitle();
             return dialog.parentWidget() == &owner ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
-        ShowAboutBox(&owner);
+        showAboutBox(platform, &owner);
         QCOMPARE(platform.dialogs, QStringList{QStringLiteral("frmAbout")});
         QCOMPARE(seenTitle, QStringLiteral("Tarameru v1.15"));
     }
@@ -272,56 +270,56 @@ private slots:
     void secondCopyShowsItsMessageAndEnds()
     {
         FixedGuard taken(false);
-        TarameruApp program(taken);
-        QVERIFY(!program.Start());
+        Application program(platform, taken, QLocale(QLocale::English));
+        QVERIFY(!program.start());
         QCOMPARE(platform.messages.size(), 1);
         QCOMPARE(platform.messages.front().text, QStringLiteral("Application is already running"));
         QCOMPARE(platform.messages.front().icon, MessageIcon::Information);
         QCOMPARE(platform.messages.front().buttons, MessageButtons::Ok);
         // No update prompt ran, no setting was written, no window came up.
         QCOMPARE(platform.settingWrites, 0);
-        QVERIFY(program.InputForm() == nullptr);
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(program.birthForm() == nullptr);
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void startRunsTheUpdatePromptThenShowsTheForm()
     {
-        platform.settings.insert(StoredKey(), Scramble(ShortDateText(platform.today.addDays(-30))));
+        platform.settings.insert(storedKey(), scramble(shortDateText(platform.fixedToday.addDays(-30))));
         bool formUpWhilePrompting = true;
-        platform.onMessage = [&](const FakePlatform::Message&) { formUpWhilePrompting = VisibleInputForm() != nullptr; };
+        platform.onMessage = [&](const FakePlatform::Message&) { formUpWhilePrompting = visibleBirthForm() != nullptr; };
         FixedGuard free(true);
-        TarameruApp program(free);
-        QVERIFY(program.Start());
+        Application program(platform, free, QLocale(QLocale::English));
+        QVERIFY(program.start());
         QCOMPARE(platform.messages.size(), 1);
         QVERIFY(platform.messages.front().text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!formUpWhilePrompting);
-        QVERIFY(program.InputForm() != nullptr);
-        QCOMPARE(VisibleInputForm(), program.InputForm());
-        QVERIFY(QTest::qWaitForWindowExposed(program.InputForm()));
-        program.InputForm()->hide();
+        QVERIFY(program.birthForm() != nullptr);
+        QCOMPARE(visibleBirthForm(), program.birthForm());
+        QVERIFY(QTest::qWaitForWindowExposed(program.birthForm()));
+        program.birthForm()->hide();
     }
 
     void closingTheFormEndsTheApplication()
     {
         FixedGuard free(true);
-        TarameruApp program(free);
-        QVERIFY(program.Start());
+        Application program(platform, free, QLocale(QLocale::English));
+        QVERIFY(program.start());
         QWidget other; // any other window is closed too
         other.show();
-        QVERIFY(RunUntilQuit([&] { program.InputForm()->close(); }));
+        QVERIFY(runUntilQuit([&] { program.birthForm()->close(); }));
         QVERIFY(!other.isVisible());
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void fileExitEndsTheApplication()
     {
         FixedGuard free(true);
-        TarameruApp program(free);
-        QVERIFY(program.Start());
-        auto* exit = program.InputForm()->findChild<QAction*>(QStringLiteral("mnuExit"));
+        Application program(platform, free, QLocale(QLocale::English));
+        QVERIFY(program.start());
+        auto* exit = program.birthForm()->findChild<QAction*>(QStringLiteral("mnuExit"));
         QVERIFY(exit);
-        QVERIFY(RunUntilQuit([&] { exit->trigger(); }));
-        QVERIFY(VisibleInputForm() == nullptr);
+        QVERIFY(runUntilQuit([&] { exit->trigger(); }));
+        QVERIFY(visibleBirthForm() == nullptr);
     }
 
     void secondProcessIsRefusedWhileTheFirstRuns()
@@ -345,11 +343,11 @@ private slots:
 
         {
             LockFileInstanceGuard second(lockPath);
-            TarameruApp program(second);
-            QVERIFY(!program.Start());
+            Application program(platform, second, QLocale(QLocale::English));
+            QVERIFY(!program.start());
             QCOMPARE(platform.messages.size(), 1);
             QCOMPARE(platform.messages.front().text, QStringLiteral("Application is already running"));
-            QVERIFY(program.InputForm() == nullptr);
+            QVERIFY(program.birthForm() == nullptr);
         }
         QCOMPARE(first.state(), QProcess::Running); // the first copy is not touched
 
@@ -358,7 +356,7 @@ private slots:
         QVERIFY(first.waitForFinished(10000));
         QVERIFY(QFile::exists(lockPath));
         LockFileInstanceGuard next(lockPath);
-        QVERIFY(next.TryAcquire());
+        QVERIFY(next.tryAcquire());
 
         // And while this one holds it, a further process is refused.
         QProcess third;
@@ -371,10 +369,10 @@ private slots:
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0)
-        return HoldLock(argc, argv);
+        return holdLock(argc, argv);
     QApplication application(argc, argv);
     AppTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "app_test.moc"
+#include "application_test.moc"

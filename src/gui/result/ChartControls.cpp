@@ -1,4 +1,4 @@
-#include "gui/result/DisplayControls.h"
+#include "gui/result/ChartControls.h"
 
 #include "gui/common/Platform.h"
 
@@ -8,12 +8,7 @@
 
 namespace tarameru {
 
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize)
+QFont fittingFont(const QFont& font, const QString& text, QSize box, qreal minPointSize)
 {
     QFont candidate = font;
     const qreal largest = font.pointSizeF() > 0 ? font.pointSizeF() : minPointSize;
@@ -28,38 +23,40 @@ QFont FittingFont(const QFont& font, const QString& text, QSize box, qreal minPo
     return candidate;
 }
 
-PredictionBox::PredictionBox(QWidget* parent) : QPlainTextEdit(parent)
+PredictionBox::PredictionBox(Platform& platform, QWidget* parent)
+    : QPlainTextEdit(parent)
+    , platform(platform)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Movements without a pressed button count as well.
     viewport()->setMouseTracking(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [] { CurrentPlatform().ClearClipboard(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { this->platform.clearClipboard(); });
 }
 
 void PredictionBox::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
-    CurrentPlatform().ClearClipboard();
+    platform.clearClipboard();
 }
 
 void PredictionBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
-    CurrentPlatform().ClearClipboard();
+    platform.clearClipboard();
 }
 
 void PredictionBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);
-    CurrentPlatform().ClearClipboard();
+    platform.clearClipboard();
 }
 
 void PredictionBox::mouseMoveEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseMoveEvent(event);
-    CurrentPlatform().ClearClipboard();
+    platform.clearClipboard();
 }
 
 MarkerLabel::MarkerLabel(QWidget* parent) : QLabel(parent)

@@ -1,10 +1,10 @@
 // The result window: every control by its name and place, the texts a chart writes into it, the
 // marker and cell sizing, the clipboard clearing of the prediction boxes and the link labels.
-#include "gui/common/modHelp.h"
+#include "gui/common/WebPages.h"
 #include "core/content/SignTable.h"
-#include "gui/result/DisplayControls.h"
-#include "gui/result/frmDisplay.h"
-#include "support/ResultFakePlatform.h"
+#include "gui/result/ChartControls.h"
+#include "gui/result/ChartWindow.h"
+#include "support/FakePlatform.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace tarameru;
+using tarameru::testing::FakePlatform;
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr std::array<const char*, kSignCount> kCellNames{
 // Born 1 January 1980 at 07:05 in Sydney: Jupiter and Saturn retrograde in Leo with Mars and
 // Rahu, the Bhava Lagna in Capricorn behind two earlier markers. The details carry their column
 // number, so that a field filled from the wrong column shows.
-ChartResult SydneyChart()
+ChartResult sydneyChart()
 {
     ChartResult chart;
     chart.bodyText = {"16 Sag 27", "03 Aqu 12", "27 Sag 05", "23 Cap 40", "21 Leo 09",
@@ -59,7 +60,7 @@ ChartResult SydneyChart()
 
 // A second birth with everything elsewhere: Mercury and Saturn retrograde together in Capricorn,
 // "BL" alone in Aries.
-ChartResult DelhiChart()
+ChartResult delhiChart()
 {
     ChartResult chart;
     chart.bodyText = {"22 Aqu 10", "08 Gem 55", "04 Cap 31", "01 Pis 07", "17 Tau 44",
@@ -92,18 +93,18 @@ ChartResult DelhiChart()
 }
 
 template <typename T>
-T* Child(const QWidget& window, const QString& name)
+T* childNamed(const QWidget& window, const QString& name)
 {
     return window.findChild<T*>(name);
 }
 
-QLabel* Label(const QWidget& window, const QString& name)
+QLabel* labelNamed(const QWidget& window, const QString& name)
 {
-    return Child<QLabel>(window, name);
+    return childNamed<QLabel>(window, name);
 }
 
 // Everything a chart writes, by control name: label texts and marker label sizes, box texts.
-QMap<QString, QString> Contents(const QWidget& window)
+QMap<QString, QString> textsByName(const QWidget& window)
 {
     QMap<QString, QString> contents;
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -117,7 +118,7 @@ QMap<QString, QString> Contents(const QWidget& window)
 }
 
 // Whether the label's whole text, line by line, lies inside the label at the label's font.
-bool TextFits(const QLabel& label)
+bool textFits(const QLabel& label)
 {
     const QRect needed = QFontMetrics(label.font()).boundingRect(QRect(0, 0, label.width(), 1 << 20),
                                                                  int(label.alignment()), label.text());
@@ -126,7 +127,7 @@ bool TextFits(const QLabel& label)
 
 // The first and last pixel rows on which the widget draws anything, rendered on its own onto a
 // transparent image; {-1, -1} when it draws nothing.
-std::pair<int, int> InkRows(QWidget& widget)
+std::pair<int, int> inkRows(QWidget& widget)
 {
     if (widget.size().isEmpty())
         return {-1, -1};
@@ -146,10 +147,13 @@ std::pair<int, int> InkRows(QWidget& widget)
 
 } // namespace
 
-class FrmDisplayTest : public QObject {
+class ChartWindowTest : public QObject {
     Q_OBJECT
 
+    FakePlatform platform;
+
 private slots:
+    void init() { platform.reset(); }
     void everyControlCarriesItsName();
     void signsRunClockwiseFromPiscesAtTopLeft();
     void planetTableAndDetailsShowTheChartsTexts();
@@ -164,18 +168,18 @@ private slots:
     void linkLabelsOpenTheForumHomePage();
 };
 
-void FrmDisplayTest::everyControlCarriesItsName()
+void ChartWindowTest::everyControlCarriesItsName()
 {
-    frmDisplay window;
+    ChartWindow window(platform);
     QCOMPARE(window.windowTitle(), QStringLiteral("Divitional chart"));
 
-    auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
+    auto* tabs = childNamed<QTabWidget>(window, QStringLiteral("SSTab1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("&Bhava Lagna - Chart"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("&Bhava Lagna Details"));
-    QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraDetails"))->title(), QStringLiteral("Your Details"));
-    QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraWestern"))->title(), QStringLiteral("Vedic Planetary Position"));
+    QCOMPARE(childNamed<QGroupBox>(window, QStringLiteral("fraDetails"))->title(), QStringLiteral("Your Details"));
+    QCOMPARE(childNamed<QGroupBox>(window, QStringLiteral("fraWestern"))->title(), QStringLiteral("Vedic Planetary Position"));
 
     QStringList labels{QStringLiteral("lblName"),      QStringLiteral("lblDOB"),   QStringLiteral("lblTOB"),
                        QStringLiteral("lblLatitude"),  QStringLiteral("lblLongitude"), QStringLiteral("lblCity"),
@@ -197,29 +201,29 @@ void FrmDisplayTest::everyControlCarriesItsName()
     for (int i = 0; i < kBodyCount; ++i)
         labels << QStringLiteral("planet_%1").arg(i);
     for (const QString& name : labels)
-        QVERIFY2(Label(window, name), qPrintable(name));
+        QVERIFY2(labelNamed(window, name), qPrintable(name));
     for (const char* name : {"txtLooks", "txtNature", "txtCareerAndFinance", "txtLoveAndDomesticLife", "txtHealth"})
-        QVERIFY2(Child<QPlainTextEdit>(window, QString::fromLatin1(name)), name);
+        QVERIFY2(childNamed<QPlainTextEdit>(window, QString::fromLatin1(name)), name);
 
     // The sign numbers follow the sign index, whatever the chart.
     for (int i = 0; i < kSignCount; ++i)
-        QCOMPARE(Label(window, QStringLiteral("Hno_%1").arg(i))->text(), QString::number(i + 1));
+        QCOMPARE(labelNamed(window, QStringLiteral("Hno_%1").arg(i))->text(), QString::number(i + 1));
     for (int i = 0; i < kBodyCount; ++i)
-        QCOMPARE(Label(window, QStringLiteral("planetCaption_%1").arg(i))->text(),
+        QCOMPARE(labelNamed(window, QStringLiteral("planetCaption_%1").arg(i))->text(),
                  QString::fromLatin1(bodyCaptions[static_cast<std::size_t>(i)].data(),
                                      static_cast<qsizetype>(bodyCaptions[static_cast<std::size_t>(i)].size())));
-    QCOMPARE(Label(window, QStringLiteral("lblLatitudeCaption"))->text(), QStringLiteral("Latitude   :"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblLatitudeCaption"))->text(), QStringLiteral("Latitude   :"));
 
     // Typed names and places are shown as typed, never read as markup.
     for (const QLabel* label : window.findChildren<QLabel*>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 }
 
-void FrmDisplayTest::signsRunClockwiseFromPiscesAtTopLeft()
+void ChartWindowTest::signsRunClockwiseFromPiscesAtTopLeft()
 {
-    frmDisplay window;
+    ChartWindow window(platform);
     auto centre = [&](int sign) {
-        return Label(window, QString::fromLatin1(kCellNames[static_cast<std::size_t>(sign)]))->geometry().center();
+        return labelNamed(window, QString::fromLatin1(kCellNames[static_cast<std::size_t>(sign)]))->geometry().center();
     };
     // Pisces, Aries, Taurus, Gemini along the top from the left; Gemini … Virgo down the right;
     // Virgo … Sagittarius along the bottom to the left; Sagittarius … Pisces up the left.
@@ -235,63 +239,60 @@ void FrmDisplayTest::signsRunClockwiseFromPiscesAtTopLeft()
         QVERIFY(qAbs(centre(left[i]).x() - centre(left[0]).x()) < 5);
     }
     // Each sign's number and marker stand in its own cell, between the cell's grid lines.
-    const QRect chart = Child<QWidget>(window, QStringLiteral("Shape2"))->geometry();
+    const QRect chart = childNamed<QWidget>(window, QStringLiteral("Shape2"))->geometry();
     const int cellWidth = chart.width() / 4, cellHeight = chart.height() / 4;
     for (int sign = 0; sign < kSignCount; ++sign) {
         const QPoint c = centre(sign);
         const QRect cell(chart.left() + (c.x() - chart.left()) / cellWidth * cellWidth,
                          chart.top() + (c.y() - chart.top()) / cellHeight * cellHeight, cellWidth, cellHeight);
-        QVERIFY2(cell.adjusted(-2, -3, 2, 3).contains(Label(window, QStringLiteral("Hno_%1").arg(sign))->geometry()),
+        QVERIFY2(cell.adjusted(-2, -3, 2, 3).contains(labelNamed(window, QStringLiteral("Hno_%1").arg(sign))->geometry()),
                  qPrintable(QString::number(sign)));
-        QVERIFY2(cell.contains(Label(window, QStringLiteral("lblArudha_%1").arg(sign))->geometry().topLeft()),
+        QVERIFY2(cell.contains(labelNamed(window, QStringLiteral("lblArudha_%1").arg(sign))->geometry().topLeft()),
                  qPrintable(QString::number(sign)));
     }
 }
 
-void FrmDisplayTest::planetTableAndDetailsShowTheChartsTexts()
+void ChartWindowTest::planetTableAndDetailsShowTheChartsTexts()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    const ChartResult chart = SydneyChart();
-    window.ShowChart(chart);
+        ChartWindow window(platform);
+    const ChartResult chart = sydneyChart();
+    window.showChart(chart);
 
     for (int body = 0; body < kBodyCount; ++body)
-        QCOMPARE(Label(window, QStringLiteral("planet_%1").arg(body))->text(),
+        QCOMPARE(labelNamed(window, QStringLiteral("planet_%1").arg(body))->text(),
                  QString::fromStdString(chart.bodyText[static_cast<std::size_t>(body)]));
-    QCOMPARE(Label(window, QStringLiteral("lblName"))->text(), QStringLiteral("Ann Example"));
-    QCOMPARE(Label(window, QStringLiteral("lblDOB"))->text(), QStringLiteral("January/1/1980"));
-    QCOMPARE(Label(window, QStringLiteral("lblTOB"))->text(), QStringLiteral("7:5"));
-    QCOMPARE(Label(window, QStringLiteral("lblLatitude"))->text(), QStringLiteral("33° 52' S"));
-    QCOMPARE(Label(window, QStringLiteral("lblLongitude"))->text(), QStringLiteral("151° 12' W"));
-    QCOMPARE(Label(window, QStringLiteral("lblCity"))->text(), QStringLiteral("Sydney"));
-    QCOMPARE(Label(window, QStringLiteral("lblState"))->text(), QStringLiteral("New South Wales"));
-    QCOMPARE(Label(window, QStringLiteral("lblCountry"))->text(), QStringLiteral("Australia"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblName"))->text(), QStringLiteral("Ann Example"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblDOB"))->text(), QStringLiteral("January/1/1980"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblTOB"))->text(), QStringLiteral("7:5"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblLatitude"))->text(), QStringLiteral("33° 52' S"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblLongitude"))->text(), QStringLiteral("151° 12' W"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblCity"))->text(), QStringLiteral("Sydney"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblState"))->text(), QStringLiteral("New South Wales"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblCountry"))->text(), QStringLiteral("Australia"));
 }
 
-void FrmDisplayTest::signCellsListTheirBodiesOnePerLine()
+void ChartWindowTest::signCellsListTheirBodiesOnePerLine()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
-    QCOMPARE(Label(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nVenus"));
-    QCOMPARE(Label(window, QStringLiteral("lblLeo"))->text(), QStringLiteral("\nMars\nJupiter (R) \nSaturn (R) \nRahu"));
-    QCOMPARE(Label(window, QStringLiteral("lblSagattarius"))->text(), QStringLiteral("\nSun\nMercury\nAsc"));
-    QCOMPARE(Label(window, QStringLiteral("lblAries"))->text(), QString());
+        ChartWindow window(platform);
+    window.showChart(sydneyChart());
+    QCOMPARE(labelNamed(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nVenus"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblLeo"))->text(), QStringLiteral("\nMars\nJupiter (R) \nSaturn (R) \nRahu"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblSagattarius"))->text(), QStringLiteral("\nSun\nMercury\nAsc"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblAries"))->text(), QString());
 
-    window.ShowChart(DelhiChart());
-    QCOMPARE(Label(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nMercury (R) \nSaturn (R) "));
-    QCOMPARE(Label(window, QStringLiteral("lblAries"))->text(), QStringLiteral("\nKetu"));
-    QCOMPARE(Label(window, QStringLiteral("lblLeo"))->text(), QString());
+    window.showChart(delhiChart());
+    QCOMPARE(labelNamed(window, QStringLiteral("lblCapricorn"))->text(), QStringLiteral("\nMercury (R) \nSaturn (R) "));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblAries"))->text(), QStringLiteral("\nKetu"));
+    QCOMPARE(labelNamed(window, QStringLiteral("lblLeo"))->text(), QString());
 }
 
-void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
+void ChartWindowTest::markerShowsBlOnItsLineInsideItsCell()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
-    const QLabel* capricorn = Label(window, QStringLiteral("lblArudha_9"));
-    const QLabel* leo = Label(window, QStringLiteral("lblArudha_4"));
-    const QLabel* aries = Label(window, QStringLiteral("lblArudha_0"));
+        ChartWindow window(platform);
+    window.showChart(sydneyChart());
+    const QLabel* capricorn = labelNamed(window, QStringLiteral("lblArudha_9"));
+    const QLabel* leo = labelNamed(window, QStringLiteral("lblArudha_4"));
+    const QLabel* aries = labelNamed(window, QStringLiteral("lblArudha_0"));
     QCOMPARE(capricorn->text(), QStringLiteral("\n\n\nBL"));
     QCOMPARE(leo->text(), QStringLiteral("\n\n"));
     QVERIFY(capricorn->font().bold());
@@ -299,60 +300,58 @@ void FrmDisplayTest::markerShowsBlOnItsLineInsideItsCell()
     // The label is as tall as its lines and transparent: "BL" is all it draws, on its fourth
     // line, below three empty ones.
     const int lineSpacing = QFontMetrics(capricorn->font()).lineSpacing();
-    QVERIFY(TextFits(*capricorn));
+    QVERIFY(textFits(*capricorn));
     QVERIFY(!capricorn->autoFillBackground());
-    const auto [firstInk, lastInk] = InkRows(*Label(window, QStringLiteral("lblArudha_9")));
+    const auto [firstInk, lastInk] = inkRows(*labelNamed(window, QStringLiteral("lblArudha_9")));
     QVERIFY2(firstInk >= 3 * lineSpacing - 2 && lastInk < 4 * lineSpacing + 2,
              qPrintable(QStringLiteral("%1 … %2, line %3").arg(firstInk).arg(lastInk).arg(lineSpacing)));
     QVERIFY(leo->height() > aries->height());
 
     // With more markers than the cell has room for, the label ends at the cell's bottom edge and
     // draws its last line, "BL", there: it never strays into the cell below.
-    ChartResult crowded = SydneyChart();
+    ChartResult crowded = sydneyChart();
     for (int i = 0; i < 14; ++i)
         crowded.markerCellText[11] += "\r\n";
     crowded.markerCellText[11] += "BL";
-    window.ShowChart(crowded);
-    QLabel* pisces = Label(window, QStringLiteral("lblArudha_11"));
+    window.showChart(crowded);
+    QLabel* pisces = labelNamed(window, QStringLiteral("lblArudha_11"));
     QCOMPARE(pisces->text().count(QLatin1Char('\n')), 14);
-    const QRect aquariusCell = Label(window, QStringLiteral("lblAquarius"))->geometry();
+    const QRect aquariusCell = labelNamed(window, QStringLiteral("lblAquarius"))->geometry();
     QVERIFY(pisces->geometry().bottom() < aquariusCell.top());
-    const auto [crowdedFirst, crowdedLast] = InkRows(*pisces);
+    const auto [crowdedFirst, crowdedLast] = inkRows(*pisces);
     QVERIFY2(crowdedFirst >= pisces->height() - lineSpacing - 2 && crowdedLast < pisces->height(),
              qPrintable(QStringLiteral("%1 … %2 of %3").arg(crowdedFirst).arg(crowdedLast).arg(pisces->height())));
 }
 
-void FrmDisplayTest::cellTextsFitTheirCells()
+void ChartWindowTest::cellTextsFitTheirCells()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
-    const QLabel* leo = Label(window, QStringLiteral("lblLeo"));
-    const QLabel* capricorn = Label(window, QStringLiteral("lblCapricorn"));
-    QVERIFY(TextFits(*leo));
+        ChartWindow window(platform);
+    window.showChart(sydneyChart());
+    const QLabel* leo = labelNamed(window, QStringLiteral("lblLeo"));
+    const QLabel* capricorn = labelNamed(window, QStringLiteral("lblCapricorn"));
+    QVERIFY(textFits(*leo));
     QCOMPARE(capricorn->font().pointSizeF(), 8.0);
 
     // Five bodies with retrograde marks, and all nine that can ever share a sign.
-    ChartResult crowded = SydneyChart();
+    ChartResult crowded = sydneyChart();
     crowded.signCellText[4] = "\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) ";
     crowded.signCellText[9] =
         "\r\nSun\r\nMoon\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) \r\nRahu\r\nAsc";
-    window.ShowChart(crowded);
-    QVERIFY(TextFits(*leo));
-    QVERIFY(TextFits(*capricorn));
+    window.showChart(crowded);
+    QVERIFY(textFits(*leo));
+    QVERIFY(textFits(*capricorn));
     QVERIFY(capricorn->font().pointSizeF() < 8.0);
 
     // A name typed at length is shrunk into its field as well.
     crowded.nameText = "Annabel Theodora Example-Longname of Somewhere";
-    window.ShowChart(crowded);
-    QVERIFY(TextFits(*Label(window, QStringLiteral("lblName"))));
+    window.showChart(crowded);
+    QVERIFY(textFits(*labelNamed(window, QStringLiteral("lblName"))));
 }
 
-void FrmDisplayTest::detailsTabShowsTheBhavaLagnaRow()
+void ChartWindowTest::detailsTabShowsTheBhavaLagnaRow()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(sydneyChart());
     const std::array<std::pair<const char*, SignColumn>, 28> fields{{
         {"lblArudhaLagnaPresentInSign", SignColumn::EnglishName},
         {"lblVedicName", SignColumn::VedicName},
@@ -387,31 +386,30 @@ void FrmDisplayTest::detailsTabShowsTheBhavaLagnaRow()
         const QString expected = QStringLiteral("Sydney column %1").arg(static_cast<int>(column));
         const QString control = QString::fromLatin1(name);
         if (control.startsWith(QLatin1String("txt")))
-            QCOMPARE(Child<QPlainTextEdit>(window, control)->toPlainText(), expected);
+            QCOMPARE(childNamed<QPlainTextEdit>(window, control)->toPlainText(), expected);
         else
-            QCOMPARE(Label(window, control)->text(), expected);
+            QCOMPARE(labelNamed(window, control)->text(), expected);
     }
 
     // The real table's longest values still fit their fields.
-    ChartResult aries = DelhiChart();
+    ChartResult aries = delhiChart();
     aries.bhavaLagnaDetails = SignDetails(4);
-    window.ShowChart(aries);
+    window.showChart(aries);
     for (const auto& [name, column] : fields)
-        if (const QLabel* label = Label(window, QString::fromLatin1(name)))
-            QVERIFY2(TextFits(*label), name);
+        if (const QLabel* label = labelNamed(window, QString::fromLatin1(name)))
+            QVERIFY2(textFits(*label), name);
 }
 
-void FrmDisplayTest::secondChartLeavesNoTraceOfTheFirst()
+void ChartWindowTest::secondChartLeavesNoTraceOfTheFirst()
 {
-    test::FakePlatform platform;
-    frmDisplay reused;
-    reused.ShowChart(SydneyChart());
-    reused.ShowChart(DelhiChart());
-    frmDisplay fresh;
-    fresh.ShowChart(DelhiChart());
+        ChartWindow reused(platform);
+    reused.showChart(sydneyChart());
+    reused.showChart(delhiChart());
+    ChartWindow fresh(platform);
+    fresh.showChart(delhiChart());
 
-    const QMap<QString, QString> expected = Contents(fresh);
-    const QMap<QString, QString> actual = Contents(reused);
+    const QMap<QString, QString> expected = textsByName(fresh);
+    const QMap<QString, QString> actual = textsByName(reused);
     QCOMPARE(actual.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(actual.value(it.key()), it.value());
@@ -419,36 +417,34 @@ void FrmDisplayTest::secondChartLeavesNoTraceOfTheFirst()
         QVERIFY2(!text.contains(QLatin1String("Sydney")) && !text.contains(QLatin1String("Ann")), qPrintable(text));
 }
 
-void FrmDisplayTest::showingAChartSelectsTheFirstTab()
+void ChartWindowTest::showingAChartSelectsTheFirstTab()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
-    auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
+        ChartWindow window(platform);
+    auto* tabs = childNamed<QTabWidget>(window, QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
-    window.ShowChart(SydneyChart());
+    window.showChart(sydneyChart());
     QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void FrmDisplayTest::predictionBoxesEmptyTheClipboard_data()
+void ChartWindowTest::predictionBoxesEmptyTheClipboard_data()
 {
     QTest::addColumn<QString>("box");
     for (const char* box : {"txtLooks", "txtNature", "txtCareerAndFinance", "txtLoveAndDomesticLife", "txtHealth"})
         QTest::newRow(box) << QString::fromLatin1(box);
 }
 
-void FrmDisplayTest::predictionBoxesEmptyTheClipboard()
+void ChartWindowTest::predictionBoxesEmptyTheClipboard()
 {
     QFETCH(QString, box);
-    test::FakePlatform platform;
-    frmDisplay window;
-    window.ShowChart(SydneyChart());
+        ChartWindow window(platform);
+    window.showChart(sydneyChart());
     QVERIFY(platform.clipboardClears > 0); // writing the texts changes every box
-    auto* tabs = Child<QTabWidget>(window, QStringLiteral("SSTab1"));
+    auto* tabs = childNamed<QTabWidget>(window, QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto* edit = Child<QPlainTextEdit>(window, box);
+    auto* edit = childNamed<QPlainTextEdit>(window, box);
     QWidget* surface = edit->viewport();
     const QPoint inside(10, 10);
     struct Action {
@@ -482,36 +478,35 @@ void FrmDisplayTest::predictionBoxesEmptyTheClipboard()
 
     // Other controls leave the clipboard alone.
     platform.clipboardClears = 0;
-    QTest::mouseClick(Label(window, QStringLiteral("lblVedicName")), Qt::LeftButton);
+    QTest::mouseClick(labelNamed(window, QStringLiteral("lblVedicName")), Qt::LeftButton);
     QCOMPARE(platform.clipboardClears, 0);
 }
 
-void FrmDisplayTest::linkLabelsOpenTheForumHomePage()
+void ChartWindowTest::linkLabelsOpenTheForumHomePage()
 {
-    test::FakePlatform platform;
-    frmDisplay window;
+        ChartWindow window(platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QUrl home = HomePageUrl();
+    const QUrl home = webPageUrl(WebPage::Home);
     QVERIFY(home.isValid());
     QCOMPARE(home.scheme(), QStringLiteral("https"));
 
     for (const char* name : {"Label6", "Label7"}) {
-        QLabel* link = Label(window, QString::fromLatin1(name));
+        QLabel* link = labelNamed(window, QString::fromLatin1(name));
         QVERIFY2(link->text().contains(home.host()), name);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
-        platform.openedUrls.clear();
+        platform.urls.clear();
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(platform.openedUrls, QList<QUrl>{home});
+        QCOMPARE(platform.urls, QList<QUrl>{home});
 
         // A press that is released elsewhere is no click.
-        platform.openedUrls.clear();
+        platform.urls.clear();
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, link->height() + 20));
-        QVERIFY(platform.openedUrls.isEmpty());
+        QVERIFY(platform.urls.isEmpty());
     }
 }
 
-QTEST_MAIN(FrmDisplayTest)
-#include "frm_display_test.moc"
+QTEST_MAIN(ChartWindowTest)
+#include "chart_window_test.moc"

@@ -1,9 +1,10 @@
-#include "gui/input/frmPlaceSearch.h"
+#include "gui/input/PlaceSearchDialog.h"
 
 #include "gui/common/Look.h"
 #include "core/base/Notation.h"
 #include "core/input/InputRules.h"
 #include "core/input/TimeZones.h"
+#include "gui/input/InputTexts.h"
 #include "gui/input/PlaceSearch.h"
 
 #include <QHBoxLayout>
@@ -17,32 +18,33 @@ namespace tarameru {
 
 namespace {
 
-QString Q(std::string_view text)
+QString fromUtf8View(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Quoted(const QString& text)
+QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString CoordinatesText(const GazetteerPlace& place, bool latitude)
+QString coordinatesText(const GazetteerPlace& place, bool latitude)
 {
     const DegreesMinutes dm = ToDegreesMinutes(latitude ? place.latitude : place.longitude);
-    return Q(latitude ? LatitudeText(dm.degrees, dm.minutes, dm.negative)
+    return fromUtf8View(latitude ? LatitudeText(dm.degrees, dm.minutes, dm.negative)
                       : LongitudeText(dm.degrees, dm.minutes, !dm.negative));
 }
 
 } // namespace
 
-frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery, QWidget* parent)
+PlaceSearchDialog::PlaceSearchDialog(Platform& platform, const Gazetteer* gazetteer, PlaceQuery placeQuery,
+                                     QWidget* parent)
     : QDialog(parent)
     , query(std::move(placeQuery))
 {
     setObjectName(QStringLiteral("frmPlaceSearch"));
-    setWindowTitle(QStringLiteral("Latitude & Longitude"));
-    ApplyTarameruLook(*this);
+    setWindowTitle(tr("Latitude & Longitude"));
+    applyLook(*this);
 
     lblHeading = new QLabel(this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
@@ -54,8 +56,7 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
     lstPlaces->setRootIsDecorated(false);
     lstPlaces->setUniformRowHeights(true);
     lstPlaces->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstPlaces->setHeaderLabels({QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Country"),
-                                QStringLiteral("Latitude"), QStringLiteral("Longitude"), QStringLiteral("Time zone")});
+    lstPlaces->setHeaderLabels({tr("City"), tr("State"), tr("Country"), tr("Latitude"), tr("Longitude"), tr("Time zone")});
 
     lblZone = new QLabel(this);
     lblZone->setObjectName(QStringLiteral("lblZone"));
@@ -63,11 +64,11 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
     lblZone->setMinimumHeight(3 * fontMetrics().lineSpacing());
     lblZone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdUse = new QPushButton(QStringLiteral("Use this place"), this);
+    cmdUse = new QPushButton(tr("Use this place"), this);
     cmdUse->setObjectName(QStringLiteral("cmdUse"));
-    cmdWeb = new QPushButton(QStringLiteral("Search the web"), this);
+    cmdWeb = new QPushButton(tr("Search the web"), this);
     cmdWeb->setObjectName(QStringLiteral("cmdWeb"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -83,20 +84,20 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
 
     connect(cmdUse, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdWeb, &QPushButton::clicked, this, [this] {
-        SearchPlace(query.searchText);
+    connect(cmdWeb, &QPushButton::clicked, this, [this, &platform] {
+        searchPlace(platform, query.searchText);
         done(kSearchedWeb);
     });
     connect(lstPlaces, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(lstPlaces, &QTreeWidget::currentItemChanged, this, &frmPlaceSearch::ShowZoneOfSelection);
+    connect(lstPlaces, &QTreeWidget::currentItemChanged, this, &PlaceSearchDialog::showZoneOfSelection);
 
-    const QString city = Quoted(Q(TrimBlanks(query.city)));
+    const QString city = quoted(fromUtf8View(TrimBlanks(query.city)));
     if (!gazetteer) {
         lblHeading->setText(
-            QStringLiteral("The offline place list is not installed on this computer (Debian package libgeonames0), "
-                           "so the place can only be looked up on the web. \"Search the web\" opens a map search "
-                           "for %1; type the latitude and longitude it shows into the form.")
-                .arg(Quoted(query.searchText)));
+            tr("The offline place list is not installed on this computer (Debian package libgeonames0), "
+               "so the place can only be looked up on the web. \"Search the web\" opens a map search "
+               "for %1; type the latitude and longitude it shows into the form.")
+                .arg(quoted(query.searchText)));
         lstPlaces->hide();
         lblZone->hide();
         cmdUse->hide();
@@ -107,9 +108,8 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
 
     places = RankPlaces(gazetteer->FindCities(query.city), query.city, query.state, query.country);
     if (places.empty()) {
-        lblHeading->setText(QStringLiteral("No place named %1 is in the offline place list. \"Search the web\" opens "
-                                           "a map search for it; type the latitude and longitude it shows into the "
-                                           "form.")
+        lblHeading->setText(tr("No place named %1 is in the offline place list. \"Search the web\" opens "
+                               "a map search for it; type the latitude and longitude it shows into the form.")
                                 .arg(city));
         lstPlaces->hide();
         lblZone->hide();
@@ -119,14 +119,13 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
         return;
     }
 
-    lblHeading->setText(QStringLiteral("Places named %1 in the offline place list, best match first. Pick the "
-                                       "birthplace and press \"Use this place\" to fill in its coordinates and time "
-                                       "zone.")
+    lblHeading->setText(tr("Places named %1 in the offline place list, best match first. Pick the "
+                           "birthplace and press \"Use this place\" to fill in its coordinates and time zone.")
                             .arg(city));
     for (const GazetteerPlace& place : places) {
         lstPlaces->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{Q(place.name), Q(place.state), Q(place.country), CoordinatesText(place, true),
-                        CoordinatesText(place, false), Q(place.timeZone)}));
+            QStringList{fromUtf8View(place.name), fromUtf8View(place.state), fromUtf8View(place.country), coordinatesText(place, true),
+                        coordinatesText(place, false), fromUtf8View(place.timeZone)}));
     }
     // Each column as wide as its widest text, with a little room between columns.
     for (int column = 0; column < lstPlaces->columnCount(); ++column) {
@@ -139,7 +138,7 @@ frmPlaceSearch::frmPlaceSearch(const Gazetteer* gazetteer, PlaceQuery placeQuery
     resize(800, 340);
 }
 
-std::optional<GazetteerPlace> frmPlaceSearch::ChosenPlace() const
+std::optional<GazetteerPlace> PlaceSearchDialog::chosenPlace() const
 {
     const int row = lstPlaces->indexOfTopLevelItem(lstPlaces->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= places.size())
@@ -147,35 +146,44 @@ std::optional<GazetteerPlace> frmPlaceSearch::ChosenPlace() const
     return places[static_cast<std::size_t>(row)];
 }
 
-std::optional<ZoneChoice> frmPlaceSearch::ChosenZone() const
+std::optional<ZoneChoice> PlaceSearchDialog::chosenZone() const
 {
-    const auto place = ChosenPlace();
+    const auto place = chosenPlace();
     if (!place)
         return std::nullopt;
-    return ChooseZone(ReadLocalClock(place->timeZone, query.birth), place->timeZone, query.birth);
+    return ChooseZone(readLocalClock(place->timeZone, query.birth), place->timeZone, query.birth);
 }
 
-void frmPlaceSearch::ShowZoneOfSelection()
+void PlaceSearchDialog::showZoneOfSelection()
 {
-    const auto place = ChosenPlace();
-    const auto zone = ChosenZone();
+    const auto place = chosenPlace();
+    const auto zone = chosenZone();
     cmdUse->setEnabled(place.has_value());
     if (!place || !zone) {
         lblZone->clear();
         return;
     }
     if (!zone->notice.empty()) {
-        lblZone->setText(Q(zone->notice));
+        lblZone->setText(fromUtf8View(zone->notice));
         return;
     }
-    const LocalClock clock = ReadLocalClock(place->timeZone, query.birth);
+    const LocalClock clock = readLocalClock(place->timeZone, query.birth);
     const bool dst = zone->dst.value_or(false);
-    const TimeZoneRow& row = TimeZoneTable()[static_cast<std::size_t>(zone->zoneRow.value_or(kDefaultTimeZone))];
-    lblZone->setText(QStringLiteral("At the birth time on the form (%1) the clocks of %2 were %3 from Universal Time%4. "
-                                    "\"Use this place\" selects the zone %5 and %6 \"Daylight Saving Time\".")
-                         .arg(Q(MomentText(query.birth)), Q(place->timeZone), Q(OffsetText(clock.first.offsetSecondsEast)),
-                              clock.first.daylightSaving ? QStringLiteral(", with daylight saving") : QString(),
-                              Quoted(Q(row.displayText)), dst ? QStringLiteral("ticks") : QStringLiteral("clears")));
+    const QString row = zoneRowText(zone->zoneRow.value_or(kDefaultTimeZone));
+    const QString moment = fromUtf8View(MomentText(query.birth));
+    const QString offset = fromUtf8View(OffsetText(clock.first.offsetSecondsEast));
+    const QString clocks =
+        clock.first.daylightSaving
+            ? tr("At the birth time on the form (%1) the clocks of %2 were %3 from Universal Time, with daylight "
+                 "saving.")
+                  .arg(moment, fromUtf8View(place->timeZone), offset)
+            : tr("At the birth time on the form (%1) the clocks of %2 were %3 from Universal Time.")
+                  .arg(moment, fromUtf8View(place->timeZone), offset);
+    const QString choice = dst ? tr("\"Use this place\" selects the zone %1 and ticks \"Daylight Saving Time\".")
+                                     .arg(quoted(row))
+                               : tr("\"Use this place\" selects the zone %1 and clears \"Daylight Saving Time\".")
+                                     .arg(quoted(row));
+    lblZone->setText(clocks + QLatin1Char(' ') + choice);
 }
 
 } // namespace tarameru

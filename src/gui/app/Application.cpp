@@ -1,0 +1,132 @@
+#include "gui/app/Application.h"
+
+#include "core/chart/ComputeChart.h"
+#include "gui/app/InstanceGuard.h"
+#include "gui/app/Translations.h"
+#include "gui/app/UpdatePrompt.h"
+#include "gui/common/Platform.h"
+#include "gui/input/BirthForm.h"
+#include "gui/result/ChartWindow.h"
+#include "gui/result/ResultFrame.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tarameru {
+
+QString noSunriseNotice()
+{
+    return Application::tr("The Sun does not rise or set at this place on one of the days around the birth. "
+                           "Sunrise is taken as six hours before local noon.");
+}
+
+Application::Application(Platform& platform, InstanceGuard& instanceGuard, const QLocale& locale, QObject* parent)
+    : QObject(parent)
+    , platform(platform)
+    , guard(instanceGuard)
+    , locale(locale)
+{
+}
+
+Application::~Application()
+{
+    delete shownFrame.data();
+    form.reset();
+    if (programInstalled)
+        QCoreApplication::removeTranslator(&programTranslator);
+    if (qtInstalled)
+        QCoreApplication::removeTranslator(&qtTranslator);
+}
+
+bool Application::start()
+{
+    if (!programFound) {
+        programFound = loadProgramCatalogue(programTranslator, locale);
+        // An empty catalogue (English) is not installed: Qt refuses it, and it would change nothing.
+        if (programFound && !programTranslator.isEmpty())
+            programInstalled = QCoreApplication::installTranslator(&programTranslator);
+    }
+    if (!qtInstalled && loadQtCatalogue(qtTranslator, locale))
+        qtInstalled = QCoreApplication::installTranslator(&qtTranslator);
+
+    if (!guard.tryAcquire()) {
+        platform.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information);
+        shutdown();
+        return false;
+    }
+    showUpdatePrompt(platform);
+    form = std::make_unique<BirthForm>(platform);
+    connect(form.get(), &BirthForm::closed, this, &Application::shutdown);
+    connect(form.get(), &BirthForm::chartRequested, this, &Application::showChart);
+    form->show();
+    return true;
+}
+
+BirthForm* Application::birthForm() const
+{
+    return form.get();
+}
+
+bool Application::hasCatalogue() const
+{
+    return programFound;
+}
+
+ResultFrame* Application::frame() const
+{
+    return shownFrame.data();
+}
+
+void Application::showChart(const BirthData& birth)
+{
+    const ChartResult chart = ComputeChart(birth);
+    const auto& substituted = chart.substitutedSunTimes;
+    if (std::any_of(substituted.begin(), substituted.end(), [](bool flag) { return flag; }))
+        platform.showMessage(form.get(), noSunriseNotice(), MessageIcon::Information);
+
+    // Both windows are built afresh for every chart.
+    discardFrame();
+    auto* next = new ResultFrame(platform);
+    next->chartWindow()->showChart(chart);
+    connect(next, &ResultFrame::backRequested, this, &Application::backToForm);
+    connect(next, &ResultFrame::exitRequested, this, &Application::shutdown);
+    shownFrame = next;
+    if (form)
+        form->hide();
+    next->showMaximized();
+}
+
+void Application::backToForm()
+{
+    discardFrame();
+    if (form)
+        form->show();
+}
+
+void Application::discardFrame()
+{
+    if (!shownFrame)
+        return;
+    // Back is a click inside the frame: the frame goes once that click has been handled.
+    shownFrame->disconnect(this);
+    shownFrame->hide();
+    shownFrame->deleteLater();
+    shownFrame = nullptr;
+}
+
+void Application::shutdown()
+{
+    if (shuttingDown)
+        return;
+    shuttingDown = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->close();
+    }
+    QCoreApplication::quit();
+    shuttingDown = false;
+}
+
+} // namespace tarameru
