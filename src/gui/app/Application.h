@@ -38,8 +38,9 @@ public:
 
     // Runs the start-up sequence. Installs the translation for the locale (English, the source
     // language, needs none). When another copy runs, shows "Application is already running",
-    // runs the shutdown routine and returns false; otherwise shows the update prompt when it is
-    // due, then the input form, and returns true.
+    // runs the shutdown routine and returns false; otherwise says once why a second copy cannot
+    // be prevented when no lock could be made, shows the update prompt when it is due, then the
+    // input form, and returns true.
     bool start();
 
     // Whether start() found a catalogue of the program for the locale. (The English one holds no
