@@ -18,14 +18,14 @@ void BM_CalcSunRiseSet(benchmark::State& state)
 }
 BENCHMARK(BM_CalcSunRiseSet);
 
-void BM_MarkRetrogrades(benchmark::State& state)
+void BM_RetrogradeFlags(benchmark::State& state)
 {
     LocalTime birth = MakeLocalTime(2020, 7, 1, 10, 15);
     for (auto _ : state) {
         benchmark::DoNotOptimize(birth);
-        benchmark::DoNotOptimize(MarkRetrogrades(birth));
+        benchmark::DoNotOptimize(RetrogradeFlags(birth));
     }
 }
-BENCHMARK(BM_MarkRetrogrades);
+BENCHMARK(BM_RetrogradeFlags);
 
 } // namespace

@@ -127,6 +127,49 @@
     </message>
 </context>
 <context>
+    <name>Notice</name>
+    <message>
+        <source>The date of birth on the form, %1, does not exist, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The place list gives no time zone for this place, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone of this place, %1, is not in this computer&apos;s time zone database, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time zone of the list has the offset %1 from Universal Time that the clocks of %2 showed at %3 on %4, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are. Convert the time of birth to one of the listed zones and choose that zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time zone of the list has the offset %1 (%2 without daylight saving) from Universal Time that the clocks of %3 showed at %4 on %5, so the time zone and the &quot;Daylight Saving Time&quot; box stay as they are. Convert the time of birth to one of the listed zones and choose that zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check the time of birth. The &quot;Daylight Saving Time&quot; box stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check the time of birth. The time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The &quot;Daylight Saving Time&quot; box stays as it is: tick it for the first, clear it for the second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The &quot;Daylight Saving Time&quot; box stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put back, so it is ambiguous. The time zone and the &quot;Daylight Saving Time&quot; box stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanetTable</name>
     <message>
         <source>Surya/Sun</source>

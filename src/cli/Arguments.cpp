@@ -1,10 +1,12 @@
 #include "cli/Arguments.h"
 
+#include "core/base/Text.h"
 #include "core/input/TimeZones.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <charconv>
 
 namespace tarameru::cli {
 
@@ -80,11 +82,16 @@ bool ParseCoordinate(std::string_view text, char positive, char negative, std::s
     return true;
 }
 
-int ParseZone(const std::string& text)
+// A list position (digits) or an abbreviation, with blanks around either; -1 when it is neither.
+int ParseZone(std::string_view text)
 {
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 3)
-        return std::stoi(text);
-    return ZonePositionOfAbbreviation(text).value_or(-1);
+    const std::string_view trimmed = TrimBlanks(text);
+    if (!trimmed.empty() && trimmed.find_first_not_of("0123456789") == std::string_view::npos) {
+        int position = -1;
+        const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), position);
+        return error == std::errc{} && end == trimmed.data() + trimmed.size() ? position : -1;
+    }
+    return ZonePositionOfAbbreviation(trimmed).value_or(-1);
 }
 
 std::string Quoted(const std::string& value) { return '"' + value + '"'; }

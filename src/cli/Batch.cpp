@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "cli/ChartJson.h"
 #include "cli/ExitStatus.h"
 
@@ -41,7 +42,8 @@ BatchOutcome RunBatch(const ReadFunction& read, const WriteFunction& write, cons
         const std::variant<BirthData, std::string> birth = BirthOfLine(line, limits);
         answer.clear();
         if (const auto* data = std::get_if<BirthData>(&birth)) {
-            AppendChartJson(ComputeChart(*data), answer);
+            const Chart chart = ComputeChart(*data);
+            AppendChartJson(chart, FormatChart(chart, *data), answer);
         } else {
             ++outcome.failed;
             answer += "{\"error\":";

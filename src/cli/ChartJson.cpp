@@ -80,16 +80,30 @@ void AppendValue(int value, std::string& out) { AppendNumber(static_cast<long lo
 void AppendValue(bool value, std::string& out) { out += value ? "true" : "false"; }
 void AppendValue(LocalTime value, std::string& out) { AppendJsonString(IsoText(value), out); }
 
+template <typename Values>
+void AppendArray(const Values& values, std::string& out)
+{
+    out += '[';
+    bool first = true;
+    for (const auto& value : values) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendValue(value, out);
+    }
+    out += ']';
+}
+
 template <typename T, std::size_t N>
 void AppendValue(const std::array<T, N>& values, std::string& out)
 {
-    out += '[';
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0)
-            out += ',';
-        AppendValue(values[i], out);
-    }
-    out += ']';
+    AppendArray(values, out);
+}
+
+template <typename E, typename T, std::size_t N>
+void AppendValue(const EnumArray<E, T, N>& values, std::string& out)
+{
+    AppendArray(values, out);
 }
 
 template <typename T>
@@ -153,13 +167,20 @@ void AppendJsonString(std::string_view text, std::string& out)
     out += '"';
 }
 
-void AppendChartJson(const ChartResult& chart, std::string& out)
+void AppendChartJson(const Chart& chart, const ChartTexts& texts, std::string& out)
 {
+    std::array<bool, kRetrogradeBodyCount> retrograde{};
+    for (std::size_t i = 0; i < kRetrogradeBodies.size(); ++i)
+        retrograde[i] = chart.retrograde[kRetrogradeBodies[i]];
+    std::array<int, 12> arudhaSign{};
+    for (std::size_t house = 0; house < arudhaSign.size(); ++house)
+        arudhaSign[house] = Number(chart.arudhaSign[house]);
+
     out += '{';
-    AppendField("bodyText", chart.bodyText, out);
+    AppendField("bodyText", texts.bodyText, out);
     AppendField("bodyLongitude", chart.bodyLongitude, out);
-    AppendField("retrograde", chart.retrograde, out);
-    AppendField("bodyLabels", chart.bodyLabels, out);
+    AppendField("retrograde", retrograde, out);
+    AppendField("bodyLabels", texts.bodyLabels, out);
     AppendField("sunrise", chart.sunrise, out);
     AppendField("sunset", chart.sunset, out);
     AppendField("substitutedSunTimes", chart.substitutedSunTimes, out);
@@ -169,31 +190,31 @@ void AppendChartJson(const ChartResult& chart, std::string& out)
     AppendNumber(static_cast<long long>(chart.minutesFromSunrise), out);
     out += ',';
     AppendField("sunAtSunrise", chart.sunAtSunrise, out);
-    AppendField("ghatiLagna", chart.ghatiLagna, out);
-    AppendField("horaLagna", chart.horaLagna, out);
-    AppendField("bhavaLagna", chart.bhavaLagna, out);
-    AppendField("ghatiLagnaText", chart.ghatiLagnaText, out);
-    AppendField("horaLagnaText", chart.horaLagnaText, out);
-    AppendField("bhavaLagnaText", chart.bhavaLagnaText, out);
-    AppendField("bhavaLagnaSign", chart.bhavaLagnaSign, out);
-    AppendField("arudhaSign", chart.arudhaSign, out);
-    AppendField("signCellText", chart.signCellText, out);
-    AppendField("markerCellText", chart.markerCellText, out);
+    AppendField("ghatiLagna", chart.ghatiLagna.longitude, out);
+    AppendField("horaLagna", chart.horaLagna.longitude, out);
+    AppendField("bhavaLagna", chart.bhavaLagna.longitude, out);
+    AppendField("ghatiLagnaText", texts.ghatiLagnaText, out);
+    AppendField("horaLagnaText", texts.horaLagnaText, out);
+    AppendField("bhavaLagnaText", texts.bhavaLagnaText, out);
+    AppendField("bhavaLagnaSign", static_cast<int>(chart.bhavaLagna.sign), out);
+    AppendField("arudhaSign", arudhaSign, out);
+    AppendField("signCellText", texts.signCellText, out);
+    AppendField("markerCellText", texts.markerCellText, out);
     AppendKey("bhavaLagnaDetails", out);
     out += '{';
     for (std::size_t c = 0; c < kDetailKeys.size(); ++c) {
         if (c > 0)
             out += ',';
         AppendKey(kDetailKeys[c], out);
-        AppendJsonString(chart.bhavaLagnaDetails[c], out);
+        AppendJsonString(texts.bhavaLagnaDetails[c], out);
     }
     out += "}}";
 }
 
-json ChartToJson(const ChartResult& chart)
+json ChartToJson(const Chart& chart, const ChartTexts& texts)
 {
     std::string text;
-    AppendChartJson(chart, text);
+    AppendChartJson(chart, texts, text);
     return json::parse(text);
 }
 

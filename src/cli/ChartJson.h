@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between the chart records and JSON for the command-line tool.
 #include "core/base/Records.h"
+#include "core/chart/Chart.h"
+#include "core/format/ChartTexts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,14 +15,19 @@ namespace tarameru::cli {
 // The keys of bhavaLagnaDetails, in the sign table's column order.
 extern const std::array<const char*, kSignColumnCount> kDetailKeys;
 
-// One chart as a JSON object on one line, with ChartResult's field names in the record's order.
+// One chart as a JSON object on one line: its numbers (Chart) and texts (ChartTexts, which is
+// FormatChart of it) under these keys, in this order: bodyText, bodyLongitude, retrograde (Mercury
+// … Saturn), bodyLabels, sunrise, sunset, substitutedSunTimes, birthInstant, referenceSunrise,
+// minutesFromSunrise, sunAtSunrise, ghatiLagna, horaLagna, bhavaLagna (longitudes), ghatiLagnaText,
+// horaLagnaText, bhavaLagnaText, bhavaLagnaSign (sign index 0 … 11), arudhaSign (sign numbers
+// 1 … 12), signCellText, markerCellText, bhavaLagnaDetails (an object, kDetailKeys).
 // Local date-times are written as "YYYY-MM-DDTHH:MM:SS"; texts exactly as the result window
 // gets them ("\r\n" line breaks); longitudes as the shortest decimal that reads back to the same
 // double. Appends to `out` (batch mode writes tens of thousands of charts a second).
-void AppendChartJson(const ChartResult& chart, std::string& out);
+void AppendChartJson(const Chart& chart, const ChartTexts& texts, std::string& out);
 
 // The same as a JSON value.
-nlohmann::json ChartToJson(const ChartResult& chart);
+nlohmann::json ChartToJson(const Chart& chart, const ChartTexts& texts);
 
 // Appends `text` as a JSON string literal: quotes, backslashes and control characters escaped,
 // bytes that are not valid UTF-8 replaced by U+FFFD.

@@ -6,6 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
 #include "core/format/ChartText.h"
+#include "core/format/ChartTexts.h"
 
 #include <unistd.h>
 
@@ -65,13 +66,14 @@ int Run(const Request& request)
         return kExitBadInput;
     }
     const BirthData& data = std::get<BirthData>(birth);
-    const ChartResult chart = ComputeChart(data);
+    const Chart chart = ComputeChart(data);
+    const ChartTexts texts = FormatChart(chart, data);
     if (chartRequest.json) {
         std::string text;
-        AppendChartJson(chart, text);
+        AppendChartJson(chart, texts, text);
         return Print(nlohmann::ordered_json::parse(text).dump(2) + "\n", kExitSuccess);
     }
-    return Print(ChartToText(data, chart), kExitSuccess);
+    return Print(ChartToText(data, chart, texts, chartRequest.fields.zone), kExitSuccess);
 }
 
 } // namespace

@@ -37,6 +37,17 @@ TEST(BirthFromJson, NamesWhatIsWrongWithALine)
         {"year out of the list", R"({"year":1850})", "the year must lie between 1901 and 2050"},
         {"hour out of range", R"({"hour":24})", "the time must lie between 0:0:0 and 23:59:59"},
         {"zone out of the list", R"({"zone":71})", "the zone must be a list position from 0 to 70 (see --zones)"},
+        {"zone below the list", R"({"zone":-1})", "the zone must be a list position from 0 to 70 (see --zones)"},
+        {"fractional hour", R"({"hour":14.5})", "key \"hour\" must be a whole number"},
+        {"fractional zone", R"({"zone":34.5})", "key \"zone\" must be a whole number"},
+        {"fractional degrees", R"({"latDeg":28.5})", "key \"latDeg\" must be a whole number or a text"},
+        {"month 13", R"({"month":13})", "the month must lie between 1 and 12"},
+        {"month 0", R"({"month":0})", "the month must lie between 1 and 12"},
+        {"day 32", R"({"day":32})", "the day must lie between 1 and 31"},
+        {"minute 60", R"({"minute":60})", "the time must lie between 0:0:0 and 23:59:59"},
+        {"negative second", R"({"second":-1})", "the time must lie between 0:0:0 and 23:59:59"},
+        {"beyond an int", R"({"zone":4294967330})", "key \"zone\" is out of range"},
+        {"minutes past 59 as a text", R"({"latMin":"60"})", "Please Enter Value Between 0 And 59 in the  Minute of Latitude"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +98,9 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
     while (std::getline(lines, line))
         answers.push_back(json::parse(line));
     ASSERT_EQ(answers.size(), 7u);
-    const json expected = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    const BirthData delhi = std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)));
+    const Chart chart = ComputeChart(delhi);
+    const json expected = ChartToJson(chart, FormatChart(chart, delhi));
     EXPECT_EQ(answers[0], expected);
     EXPECT_EQ(answers[6], expected);
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -100,7 +113,9 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
 
 TEST(ChartToJson, CarriesTheChartsFieldsAndTexts)
 {
-    const json chart = ChartToJson(ComputeChart(std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)))));
+    const BirthData delhi = std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)));
+    const Chart computed = ComputeChart(delhi);
+    const json chart = ChartToJson(computed, FormatChart(computed, delhi));
     EXPECT_EQ(chart["referenceSunrise"], "2000-01-01T07:14:00");
     EXPECT_EQ(chart["minutesFromSunrise"], 826);
     EXPECT_EQ(chart["bhavaLagnaText"], "12 Can 35");
@@ -114,10 +129,10 @@ TEST(ChartToJson, CarriesTheChartsFieldsAndTexts)
     EXPECT_NE(markers.find("\r\nBL"), std::string::npos);
 }
 
-// Runs the tool and gives its exit status and standard output.
-std::pair<int, std::string> RunTool(const std::string& arguments, const std::string& input = "")
+// Runs the tool and gives its exit status and standard output (with standard error when asked).
+std::pair<int, std::string> RunTool(const std::string& arguments, const std::string& input = "", bool withErrors = false)
 {
-    const std::string command = std::string(TARAMERU_CHART_EXE) + " " + arguments + " 2>/dev/null";
+    const std::string command = std::string(TARAMERU_CHART_EXE) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     std::string full = input.empty() ? command + " </dev/null" : "printf '%s' '" + input + "' | " + command;
     FILE* pipe = popen(full.c_str(), "r");
     std::string out;
@@ -157,6 +172,34 @@ TEST(TarameruChartTool, ComputesAChartAndReportsItsErrors)
     const auto [batchStatus, batchOut] = RunTool("--batch", std::string(kDelhiLine) + "\ngarbage\n");
     EXPECT_EQ(batchStatus, 1);
     EXPECT_EQ(std::count(batchOut.begin(), batchOut.end(), '\n'), 2);
+}
+
+// The zone option takes a list position or an abbreviation, with blanks around either (as a
+// quoted shell argument may carry them); anything else, 71 included, is a usage error.
+TEST(TarameruChartTool, ReadsTheZoneOptionWithOrWithoutBlanks)
+{
+    const std::string chart = "--name ASHA --date 2000-01-01 --time 21:00:00 --lat 28:36N --lon 77:12E --zone ";
+    const auto [status, reference] = RunTool(chart + "34");
+    ASSERT_EQ(status, 0);
+    EXPECT_NE(reference.find("Clock          Indian Time, IST, +5.3\n"), std::string::npos) << reference;
+    for (const char* zone : {"IST", "' IST '", "ist", "' 34 '", "034", "0034"}) {
+        SCOPED_TRACE(zone);
+        const auto [zoneStatus, out] = RunTool(chart + zone);
+        EXPECT_EQ(zoneStatus, 0);
+        EXPECT_EQ(out, reference);
+    }
+    for (const char* zone : {"71", "-1", "' '", "3.4", "99999999999", "'I S T'"}) {
+        SCOPED_TRACE(zone);
+        const auto [zoneStatus, out] = RunTool(chart + zone, "", true);
+        EXPECT_EQ(zoneStatus, 2);
+        EXPECT_NE(out.find("--zone must be a list position from 0 to 70 or an abbreviation that only one zone has"),
+                  std::string::npos)
+            << out;
+    }
+    // The last row is position 70.
+    const auto [lastStatus, last] = RunTool(chart + "70");
+    EXPECT_EQ(lastStatus, 0);
+    EXPECT_NE(last.find("Clock          Yukon War Time,YWT,-8.0\n"), std::string::npos) << last;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/chart/ComputeChart.h"
 #include "cli/Arguments.h"
 #include "core/format/ChartText.h"
+#include "core/format/ChartTexts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (const auto* chart = std::get_if<ChartRequest>(&request)) {
         const auto birth = ValidateBirth(chart->fields);
         if (const auto* data = std::get_if<BirthData>(&birth)) {
-            const ChartResult result = ComputeChart(*data);
+            const Chart result = ComputeChart(*data);
+            const ChartTexts texts = FormatChart(result, *data);
             std::string json;
-            AppendChartJson(result, json);
-            if (ChartToText(*data, result).empty() || !nlohmann::json::accept(json))
+            AppendChartJson(result, texts, json);
+            if (ChartToText(*data, result, texts, chart->fields.zone).empty() || !nlohmann::json::accept(json))
                 std::abort();
         }
     }

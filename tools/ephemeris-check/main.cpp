@@ -15,8 +15,8 @@
 //   build-ephemeris-check/ephemeris-check 12000
 // Options: --seed S (default 1901), --rows K (print the first K births and Swiss Ephemeris' values
 // as C++ table rows, for tests/ephemeris/reference_test.cpp).
-#include "core/base/Notation.h"
 #include "core/base/Records.h"
+#include "core/format/Names.h"
 #include "core/astro/Ascendant.h"
 #include "core/astro/Moon.h"
 #include "core/astro/Planets.h"
@@ -110,13 +110,13 @@ Reference SwissPositions(const BirthData& b)
             r.usedDataFiles = false;
         r.longitude[i] = xx[0];
     }
-    r.longitude[Ketu] = std::fmod(r.longitude[Rahu] + 180.0, 360.0);
+    r.longitude[Index(Body::Ketu)] = std::fmod(r.longitude[Index(Body::Rahu)] + 180.0, 360.0);
     std::array<double, 13> cusps{};
     std::array<double, 10> ascmc{};
     const double eastLongitude = (b.lonDegrees + b.lonMinutes / 60.0) * (b.lonEast ? 1.0 : -1.0);
     const double latitude = (b.latDegrees + b.latMinutes / 60.0) * (b.latSouth ? -1.0 : 1.0);
     swe_houses_ex(jd, SEFLG_SIDEREAL, latitude, eastLongitude, 'E', cusps.data(), ascmc.data());
-    r.longitude[Ascendant] = ascmc[0];
+    r.longitude[Index(Body::Ascendant)] = ascmc[0];
     return r;
 }
 
@@ -124,7 +124,7 @@ std::array<double, kBodyCount> OurPositions(const BirthData& b)
 {
     const AscendantStep asc = ComputeAscendant(b);
     const MoonStep moon = ComputeMoon(b);
-    return ComputePlanetPositions(PlanetMode::Birth, b.birthInstant(), b, asc, moon).bodyLongitude;
+    return ComputePlanetPositions(PlanetMode::Birth, b.birthInstant(), b, asc, moon).bodyLongitude.values;
 }
 
 // Arc minutes between two longitudes, the short way round.

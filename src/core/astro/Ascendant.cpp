@@ -1,6 +1,5 @@
 #include "core/astro/Ascendant.h"
 
-#include "core/base/Notation.h"
 #include "core/astro/TimeBase.h"
 
 #include <cmath>
@@ -18,10 +17,7 @@ double TropicalAscendant(double siderealDegrees, double obliquityDegrees, double
         a += kPi;
     if (std::cos(theta) < 0.0)
         a += kPi;
-    double degrees = a * kRadToDeg;
-    while (degrees >= 360.0)
-        degrees -= 360.0;
-    return degrees;
+    return ReduceFromAbove360(a * kRadToDeg);
 }
 
 AscendantStep ComputeAscendant(const BirthData& birth)
@@ -34,7 +30,6 @@ AscendantStep ComputeAscendant(const BirthData& birth)
     const double theta = LocalSiderealDegrees(t, ut, GeoLongitude(birth));
     const double tropical = TropicalAscendant(theta, Obliquity(t), GeoLatitude(birth));
     step.longitude = Normalize360(NormalizeDegreesOnce(tropical + step.ayanamsaOffset1900));
-    step.text = PositionText(step.longitude);
     return step;
 }
 

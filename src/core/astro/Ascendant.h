@@ -2,12 +2,9 @@
 // The sidereal ascendant of the birth moment, and the ayanamsa offset that the planets reuse.
 #include "core/base/Records.h"
 
-#include <string>
-
 namespace tarameru {
 
 struct AscendantStep {
-    std::string text;                // long position text of `longitude` ("28° 2' 38\" Sco")
     double longitude = 0.0;          // sidereal ascendant, degrees, 0 ≤ L < 360
     double ayanamsaOffset1900 = 0.0; // AyanamsaOffset1900 of the birth moment (negative degrees)
 };

@@ -1,30 +1,10 @@
 #include "core/astro/Moon.h"
 
-#include "core/base/Notation.h"
 #include "core/astro/TimeBase.h"
 
 #include <cmath>
 
 namespace tarameru {
-
-namespace {
-
-// Whole turns off a longitude, leaving it in [0, 360] exactly as repeated "while λ < 0 add 360;
-// while λ > 360 subtract 360" would: each of those steps is exact in binary floating point (the
-// operands share their lowest bit), and so is fmod, so the results agree to the last bit.
-double ReduceWholeTurns(double degrees)
-{
-    if (degrees >= 0.0 && degrees <= 360.0)
-        return degrees;
-    double r = std::fmod(degrees, 360.0);
-    if (r < 0.0)
-        r += 360.0;
-    else if (r == 0.0 && degrees > 0.0)
-        r = 360.0;
-    return r;
-}
-
-} // namespace
 
 double MoonTropicalLongitude(double centuries2000)
 {
@@ -44,7 +24,7 @@ double MoonTropicalLongitude(double centuries2000)
             value *= e;
         sum += value;
     }
-    return ReduceWholeTurns(meanLongitude + sum);
+    return ReduceIntoClosedTurn(meanLongitude + sum);
 }
 
 MoonStep ComputeMoon(const BirthData& birth)
@@ -58,7 +38,6 @@ MoonStep ComputeMoon(const BirthData& birth)
         longitude += 360.0;
     // A sum a hair below zero rounds to exactly 360 above, which has no sign: keep 0 ≤ L < 360.
     step.longitude = Normalize360(longitude);
-    step.text = PositionText(step.longitude);
     return step;
 }
 

@@ -3,12 +3,10 @@
 #include "core/base/Records.h"
 
 #include <array>
-#include <string>
 
 namespace tarameru {
 
 struct MoonStep {
-    std::string text;       // long position text of `longitude` ("19° 27' 44\" Lib")
     double longitude = 0.0; // sidereal longitude, degrees, 0 ≤ L < 360
 };
 
@@ -63,8 +61,8 @@ inline constexpr std::array<LunarTerm, 25> lunarLongitudeTerms{{
 // M = 357.5291092 + 35999.0502909 T, M′ = 134.9634114 + 477198.8676313 T,
 // F = 93.2720993 + 483202.0175273 T; E = 1 − 0.002516 T − 0.0000074 T².
 // Quirks: the mean arguments stop at the linear term (their T², T³, T⁴ terms are left out); L′ is
-// not reduced before the series is added; the result is reduced by whole turns afterwards (an
-// exact multiple of 360 above zero stays 360). No latitude, parallax or nutation enters.
+// not reduced before the series is added; the result is reduced by whole turns afterwards
+// (ReduceIntoClosedTurn: an exact multiple of 360 above zero stays 360). No latitude, parallax or nutation enters.
 // Source: J. Meeus, Astronomical Algorithms (1991), chapter "Position of the Moon".
 double MoonTropicalLongitude(double centuries2000);
 

@@ -1,6 +1,5 @@
 #include "core/astro/Planets.h"
 
-#include "core/base/Notation.h"
 #include "core/astro/TimeBase.h"
 
 #include <cmath>
@@ -64,12 +63,7 @@ double GeocentricLongitude(OrbitSlot slot, double t, const Heliocentric& earth)
         body.x = orbit.radius * (cosNode * std::cos(u) - sinNode * std::sin(u) * cosI);
         body.y = orbit.radius * (sinNode * std::cos(u) + cosNode * std::sin(u) * cosI);
     }
-    double lambda = Atan2Full(body.y - earth.y, body.x - earth.x) * 180.0 / kPi;
-    while (lambda > 360.0)
-        lambda -= 360.0;
-    while (lambda < 0.0)
-        lambda += 360.0;
-    return lambda;
+    return ReduceIntoClosedTurn(Atan2Full(body.y - earth.y, body.x - earth.x) * 180.0 / kPi);
 }
 
 } // namespace
@@ -94,7 +88,7 @@ double SolveKepler(double meanAnomaly, double eccentricity)
 
 double EclipticLongitude(OrbitSlot slot, double daysSince2000)
 {
-    const double t = daysSince2000 / 36525.0;
+    const double t = daysSince2000 / kDaysPerJulianCentury;
     return GeocentricLongitude(slot, t, EarthPosition(t));
 }
 
@@ -112,21 +106,17 @@ double MeanLunarNode(double centuries2000)
 
 LunarNodes SiderealNodes(double meanNodeOfDate, double ayanamsaOffset1900)
 {
-    double rahu = meanNodeOfDate - std::fabs(ayanamsaOffset1900);
-    while (rahu < 0.0)
-        rahu += 360.0;
-    rahu = Normalize360(rahu); // a value a hair below zero comes back as exactly 360
-    double ketu = rahu + 180.0;
-    while (ketu >= 360.0)
-        ketu -= 360.0;
-    return {rahu, ketu};
+    // Normalize360 rather than "+ 360 while negative": a value a hair below zero would come back
+    // as exactly 360, which is no longitude (both give the same for every other value).
+    const double rahu = Normalize360(meanNodeOfDate - std::fabs(ayanamsaOffset1900));
+    return {rahu, ReduceFromAbove360(rahu + 180.0)};
 }
 
 PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const BirthData& birth,
                                   const AscendantStep& ascendant, const MoonStep& moon)
 {
     const CivilTime universal = UniversalDateTime(moment, birth.zoneHours, birth.zoneMinutes, birth.dst);
-    const double t = DayNumber2000(universal) / 36525.0;
+    const double t = DayNumber2000(universal) / kDaysPerJulianCentury;
     const double ayanamsa = std::fabs(ascendant.ayanamsaOffset1900);
     const double precession = PrecessionSinceJ2000(t);
     const Heliocentric earth = EarthPosition(t);
@@ -135,12 +125,12 @@ PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const Birth
         Body body;
         OrbitSlot slot;
     };
-    constexpr std::array<SlotOfBody, 6> orbitBodies{{{Sun, OrbitSlot::Earth},
-                                                     {Mercury, OrbitSlot::Mercury},
-                                                     {Venus, OrbitSlot::Venus},
-                                                     {Mars, OrbitSlot::Mars},
-                                                     {Jupiter, OrbitSlot::Jupiter},
-                                                     {Saturn, OrbitSlot::Saturn}}};
+    constexpr std::array<SlotOfBody, 6> orbitBodies{{{Body::Sun, OrbitSlot::Earth},
+                                                     {Body::Mercury, OrbitSlot::Mercury},
+                                                     {Body::Venus, OrbitSlot::Venus},
+                                                     {Body::Mars, OrbitSlot::Mars},
+                                                     {Body::Jupiter, OrbitSlot::Jupiter},
+                                                     {Body::Saturn, OrbitSlot::Saturn}}};
 
     PlanetStep step;
     for (const SlotOfBody& entry : orbitBodies) {
@@ -149,23 +139,13 @@ PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const Birth
     }
 
     const LunarNodes nodes = SiderealNodes(MeanLunarNode(t), ascendant.ayanamsaOffset1900);
-    step.bodyLongitude[Rahu] = nodes.rahu;
-    step.bodyLongitude[Ketu] = nodes.ketu;
-    step.bodyLongitude[Moon] = moon.longitude;
-    step.bodyLongitude[Ascendant] = ascendant.longitude;
-
-    for (int body = 0; body < kBodyCount; ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        if (body == Moon)
-            step.bodyText[i] = ShortPositionText(moon.text);
-        else if (body == Ascendant)
-            step.bodyText[i] = ShortPositionText(ascendant.text);
-        else
-            step.bodyText[i] = ShortPositionOf(step.bodyLongitude[i]);
-    }
+    step.bodyLongitude[Body::Rahu] = nodes.rahu;
+    step.bodyLongitude[Body::Ketu] = nodes.ketu;
+    step.bodyLongitude[Body::Moon] = moon.longitude;
+    step.bodyLongitude[Body::Ascendant] = ascendant.longitude;
 
     if (mode == PlanetMode::Reference)
-        step.sunAtSunrise = step.bodyLongitude[Sun];
+        step.sunAtSunrise = step.bodyLongitude[Body::Sun];
     return step;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// The Sun, Mercury to Saturn and the lunar nodes, and the ten short position texts of a chart.
+// The Sun, Mercury to Saturn and the lunar nodes: the ten longitudes of a chart.
 #include "core/base/CalendarTime.h"
 #include "core/base/Records.h"
 #include "core/astro/Ascendant.h"
 #include "core/astro/Moon.h"
 
 #include <array>
-#include <string>
 
 namespace tarameru {
 
@@ -14,7 +13,7 @@ namespace tarameru {
 enum class OrbitSlot : int { Mercury = 0, Venus = 1, Earth = 2, Mars = 3, Jupiter = 4, Saturn = 5 };
 inline constexpr int kOrbitSlotCount = 6;
 
-// Mean Keplerian elements at J2000.0 and their rates per Julian century T = d / 36525.
+// Mean Keplerian elements at J2000.0 and their rates per Julian century T = d / kDaysPerJulianCentury.
 struct OrbitalElements {
     double a, aRate;                             // semi-major axis, au; au per century
     double e, eRate;                             // eccentricity; per century
@@ -53,9 +52,9 @@ double SolveKepler(double meanAnomaly, double eccentricity);
 // EclipticLongitude — the tropical geocentric ecliptic longitude of an orbit's body in degrees,
 // 0 ≤ λ ≤ 360, referred to the mean equinox of J2000, at d days from 2000 January 1, 12:00
 // (DayNumber2000; the time scale is UT, not dynamical time).
-// Both the body's and the Earth's elements at T = d / 36525 (L reduced with ReduceRadians); their
+// Both the body's and the Earth's elements at T = d / 36525 (kDaysPerJulianCentury; L reduced with ReduceRadians); their
 // heliocentric rectangular ecliptic coordinates from the two-body orbits; λ = Atan2Full(y − yₑ,
-// x − xₑ). For the Earth slot the body is the Sun at the origin. Latitude and distance are not
+// x − xₑ), into 0 … 360 with ReduceIntoClosedTurn. For the Earth slot the body is the Sun at the origin. Latitude and distance are not
 // formed; no light-time, aberration or nutation is applied.
 // Source: the two-body method accompanying the elements (Explanatory Supplement, 1992, section 5.8).
 double EclipticLongitude(OrbitSlot slot, double daysSince2000);
@@ -80,15 +79,14 @@ struct LunarNodes {
 };
 
 // SiderealNodes — Rahu and Ketu from the mean node of date (degrees, 0 ≤ Ω < 360) and the birth's
-// ayanamsa offset: Rahu = Ω − |offset|, plus 360 while negative; Ketu = Rahu + 180, less 360 when
-// that reaches 360 (a Rahu of exactly 180 gives a Ketu of 0, in Aries).
+// ayanamsa offset: Rahu = Ω − |offset| brought into 0 ≤ L < 360 (Normalize360); Ketu = Rahu + 180,
+// less 360 when that reaches 360 (a Rahu of exactly 180 gives a Ketu of 0, in Aries).
 LunarNodes SiderealNodes(double meanNodeOfDate, double ayanamsaOffset1900);
 
 enum class PlanetMode { Birth, Reference };
 
 struct PlanetStep {
-    std::array<std::string, kBodyCount> bodyText; // short texts "DD Sss MM", body order (Sun … Asc)
-    std::array<double, kBodyCount> bodyLongitude{}; // sidereal degrees 0 ≤ L < 360
+    PerBody<double> bodyLongitude{}; // sidereal degrees 0 ≤ L < 360
     double sunAtSunrise = 0.0; // Reference mode: the Sun's sidereal longitude at `moment`
 };
 
@@ -96,13 +94,13 @@ struct PlanetStep {
 // `moment` is a local clock reading at the birthplace: in Birth mode the birth's local date-time
 // (its seconds are ignored), in Reference mode the reference sunrise. It is cut to the whole
 // minute and turned into universal time with the birth's zone pair and daylight-saving flag
-// (UniversalDateTime); d = DayNumber2000, T = d / 36525.
+// (UniversalDateTime); d = DayNumber2000, T = d / kDaysPerJulianCentury.
 //  - Sun (Earth orbit) and Mercury … Saturn: EclipticLongitude on the J2000 equinox, carried to
 //    the equinox of date with PrecessionSinceJ2000, minus |ayanamsaOffset1900| of the birth
 //    moment, brought into 0 ≤ L < 360.
 //  - Rahu and Ketu: SiderealNodes of MeanLunarNode.
-//  - Moon and ascendant: the longitudes and texts of the birth-moment steps, in both modes.
-// Every text is ShortPositionText of the body's long position text. In Reference mode
+//  - Moon and ascendant: the longitudes of the birth-moment steps, in both modes.
+// In Reference mode
 // sunAtSunrise is the Sun's sidereal longitude at `moment`; in Birth mode it stays 0.
 PlanetStep ComputePlanetPositions(PlanetMode mode, LocalTime moment, const BirthData& birth,
                                   const AscendantStep& ascendant, const MoonStep& moon);

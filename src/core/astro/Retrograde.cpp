@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace tarameru {
 
@@ -20,29 +19,21 @@ local_days DateOf(const StationMoment& s)
 
 } // namespace
 
-std::span<const RetrogradePeriod> RetrogradeStations(int planet)
+std::span<const RetrogradePeriod> RetrogradeStations(Body body)
 {
-    switch (planet) {
-    case 0: return LoadMercuryStations();
-    case 1: return LoadVenusStations();
-    case 2: return LoadMarsStations();
-    case 3: return LoadJupiterStations();
-    case 4: return LoadSaturnStations();
+    switch (body) {
+    case Body::Mercury: return LoadMercuryStations();
+    case Body::Venus: return LoadVenusStations();
+    case Body::Mars: return LoadMarsStations();
+    case Body::Jupiter: return LoadJupiterStations();
+    case Body::Saturn: return LoadSaturnStations();
     default: return {};
     }
 }
 
-std::string StationRecordText(const StationMoment& station)
+bool IsRetrograde(Body body, LocalTime birthInstant)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%d,%d,%d,%d,%d,", station.month, station.day, station.year, station.hour,
-                  station.minute);
-    return buffer;
-}
-
-bool IsRetrograde(int planet, LocalTime birthInstant)
-{
-    const std::span<const RetrogradePeriod> periods = RetrogradeStations(planet);
+    const std::span<const RetrogradePeriod> periods = RetrogradeStations(body);
     const local_days birthDate = std::chrono::floor<std::chrono::days>(birthInstant);
     // The rows are in time order and never overlap, so the only period that can hold the birth
     // date is the last one whose retrograde station date lies before it.
@@ -54,18 +45,12 @@ bool IsRetrograde(int planet, LocalTime birthInstant)
     return birthDate < DateOf(std::prev(after)->direct);
 }
 
-RetrogradeMarks MarkRetrogrades(LocalTime birthInstant)
+PerBody<bool> RetrogradeFlags(LocalTime birthInstant)
 {
-    RetrogradeMarks marks;
-    for (int planet = 0; planet < kRetrogradeBodyCount; ++planet)
-        marks.retrograde[static_cast<std::size_t>(planet)] = IsRetrograde(planet, birthInstant);
-    for (std::size_t body = 0; body < kBodyCount; ++body)
-        marks.bodyLabels[body] = std::string(bodyNames[body]);
-    for (std::size_t planet = 0; planet < kRetrogradeBodyCount; ++planet) {
-        if (marks.retrograde[planet])
-            marks.bodyLabels[planet + Mercury] += " (R) ";
-    }
-    return marks;
+    PerBody<bool> flags{};
+    for (const Body body : kRetrogradeBodies)
+        flags[body] = IsRetrograde(body, birthInstant);
+    return flags;
 }
 
 } // namespace tarameru

@@ -8,9 +8,10 @@
 // station. The tables cover the periods whose retrograde station falls in the years 1900 … 2050.
 //
 // The rows live in RetrogradeStations.generated.cpp, written by tools/retrograde-stations.
+#include "core/base/Zodiac.h"
+
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace tarameru {
 
@@ -21,6 +22,7 @@ struct StationMoment {
     std::int8_t day;    // 1 … 31
     std::int8_t hour;   // 0 … 23
     std::int8_t minute; // 0 … 59
+    friend constexpr bool operator==(const StationMoment&, const StationMoment&) = default;
 };
 
 struct RetrogradePeriod {
@@ -34,11 +36,7 @@ std::span<const RetrogradePeriod> LoadMarsStations();
 std::span<const RetrogradePeriod> LoadJupiterStations();
 std::span<const RetrogradePeriod> LoadSaturnStations();
 
-// The table of planet 0 … 4 (Mercury, Venus, Mars, Jupiter, Saturn); empty for any other index.
-std::span<const RetrogradePeriod> RetrogradeStations(int planet);
-
-// A station as a text record: month, day, four-digit year, hour and minute, each a decimal
-// number without leading zeros followed by a comma — "12,19,2016,10,49,".
-std::string StationRecordText(const StationMoment& station);
+// The table of Mercury, Venus, Mars, Jupiter or Saturn; empty for every other body.
+std::span<const RetrogradePeriod> RetrogradeStations(Body body);
 
 } // namespace tarameru

@@ -1,6 +1,6 @@
 #include "core/astro/SunRiseSet.h"
 
-#include "core/base/Notation.h"
+#include "core/base/Angles.h"
 
 #include <chrono>
 #include <cmath>
@@ -55,14 +55,10 @@ constexpr double kSinFactor = 0.39782;        // sin ε: sin δ = sin ε sin L
 constexpr double kSiderealRate = 0.0172028;   // radians per day
 constexpr double kSiderealOffset = 1.73364;   // radians
 
-// Brings an angle into 0 ≤ x < Q4 by whole turns of Q4.
+// Brings an angle into 0 ≤ x < Q4 by whole turns of the truncated Q4.
 double IntoTurn(double x)
 {
-    while (x < 0.0)
-        x += Q4;
-    while (x >= Q4)
-        x -= Q4;
-    return x;
+    return ReduceByTurns(x, Q4);
 }
 
 struct Event {
@@ -118,7 +114,7 @@ int DayNumber(int year, int month, int day)
     return static_cast<int>((date - newYear).count());
 }
 
-ClockReading ClockReadingOf(double hours)
+HourMinute HourMinuteOf(double hours)
 {
     int h = static_cast<int>(IntegerPart(hours));
     int m = static_cast<int>(IntegerPart(60.0 * (hours - h) + 0.5));
@@ -154,7 +150,7 @@ SunTimes CalcSunRiseSet(const SunRequest& r)
     const Event set = EventTime(false, N, phi, lambda, zr);
 
     const auto at = [&r](double hours) {
-        const ClockReading clock = ClockReadingOf(hours);
+        const HourMinute clock = HourMinuteOf(hours);
         return MakeLocalTime(r.year, r.month, r.day, clock.hour, clock.minute, 0);
     };
     return SunTimes{at(rise.hours), at(set.hours), rise.substituted, set.substituted};

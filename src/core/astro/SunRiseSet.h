@@ -40,13 +40,15 @@ double ZoneOffsetHours(int zoneHours, int zoneMinutes);
 // Days since 1 January of the date's year: 0 on 1 January, 365 on 31 December of a leap year.
 int DayNumber(int year, int month, int day);
 
-// Whole hour and minute of a clock time given in hours, 0 ≤ hours < 24.0000056: the minute is
-// rounded to the nearest, a minute of 60 carries into the hour, and an hour of 24 becomes 0.
-struct ClockReading {
+// A time of day on the clock, to the minute.
+struct HourMinute {
     int hour;
     int minute;
-    friend bool operator==(const ClockReading&, const ClockReading&) = default;
+    friend bool operator==(const HourMinute&, const HourMinute&) = default;
 };
-ClockReading ClockReadingOf(double hours);
+
+// Whole hour and minute of a clock time given in hours, 0 ≤ hours < 24.0000056: the minute is
+// rounded to the nearest, a minute of 60 carries into the hour, and an hour of 24 becomes 0.
+HourMinute HourMinuteOf(double hours);
 
 } // namespace tarameru

@@ -1,7 +1,5 @@
 #include "core/astro/TimeBase.h"
 
-#include "core/base/Notation.h"
-
 #include <chrono>
 #include <cmath>
 
@@ -39,7 +37,7 @@ long JulianDayNumber(int month, int day, int year)
 {
     const long m = 12L * (year + 4800L) + month - 3;
     long j = FloorDiv(365 * m + 2 * (m - 12 * FloorDiv(m, 12)) + 7, 12) + day + FloorDiv(m, 48) - 32083;
-    if (j > 2299171)
+    if (j > kGregorianRuleAfterDay)
         j += FloorDiv(m, 4800) - FloorDiv(m, 1200) + 38;
     return j;
 }
@@ -62,12 +60,12 @@ CivilTime UniversalDateTime(LocalTime local, int zoneHours, int zoneMinutes, boo
 
 double CenturiesSince1900(long dayNumber, double universalHours)
 {
-    return (static_cast<double>(dayNumber - 2415020) + universalHours / 24.0 - 0.5) / 36525.0;
+    return (static_cast<double>(dayNumber - kJulianDay1900) + universalHours / 24.0 - 0.5) / kDaysPerJulianCentury;
 }
 
 double CenturiesSince2000(long dayNumber, double universalHours)
 {
-    return (static_cast<double>(dayNumber - 2451545) + universalHours / 24.0 - 0.5) / 36525.0;
+    return (static_cast<double>(dayNumber - kJulianDay2000) + universalHours / 24.0 - 0.5) / kDaysPerJulianCentury;
 }
 
 double DayNumber2000(const CivilTime& universal)
@@ -75,17 +73,14 @@ double DayNumber2000(const CivilTime& universal)
     const long y = universal.year;
     const long m = universal.month;
     const long days = 367 * y - FloorDiv(7 * (y + FloorDiv(m + 9, 12)), 4) + FloorDiv(275 * m, 9) + universal.day;
-    return static_cast<double>(days) - 730531.5 + (universal.hour + universal.minute / 60.0) / 24.0;
+    return static_cast<double>(days) - kDayCountAtJ2000 + (universal.hour + universal.minute / 60.0) / 24.0;
 }
 
 double LocalSiderealDegrees(double centuries1900, double universalHours, double geoLongitude)
 {
     const double t = centuries1900;
     const double gmst0 = 6.6460656 + 2400.0513 * t + 0.0000258 * t * t;
-    double theta = 15.0 * (gmst0 + universalHours) - geoLongitude;
-    while (theta >= 360.0)
-        theta -= 360.0;
-    return theta;
+    return ReduceFromAbove360(15.0 * (gmst0 + universalHours) - geoLongitude);
 }
 
 double Obliquity(double centuries1900)
@@ -96,9 +91,7 @@ double Obliquity(double centuries1900)
 double AyanamsaOffset1900(double centuries1900)
 {
     const double t = centuries1900;
-    double node = (933060.0 - 6962911.0 * t + 7.5 * t * t) / 3600.0;
-    while (node >= 360.0)
-        node -= 360.0;
+    const double node = ReduceFromAbove360((933060.0 - 6962911.0 * t + 7.5 * t * t) / 3600.0);
     const double twiceSun = (2013816.0 + 259205536.0 * t) / 3600.0;
     const double nutation = 17.23 * std::sin(node * kDegToRad) + 1.27 * std::sin(twiceSun * kDegToRad);
     return (nutation - (5025.64 + 1.11 * t) * t - 80861.27) / 3600.0;
@@ -111,37 +104,6 @@ double AyanamsaOffset2000(double centuries2000)
     const double sun = 280.466449 + 36000.7698231 * t + 0.0003106 * t * t;
     const double nutation = 17.23 * std::sin(node * kDegToRad) + 1.27 * std::sin(sun * kDegToRad);
     return (nutation - (5025.64 + 1.11 * t) * t - 85886.27) / 3600.0;
-}
-
-double NormalizeDegreesOnce(double degrees)
-{
-    if (degrees < 0.0)
-        degrees += 360.0;
-    if (degrees > 360.0)
-        degrees -= 360.0;
-    return degrees;
-}
-
-double ReduceRadians(double radians)
-{
-    constexpr double fullTurn = 2.0 * kPi;
-    double x = radians - fullTurn * IntegerPart(radians / fullTurn);
-    if (x < 0.0)
-        x += fullTurn;
-    return x;
-}
-
-double Atan2Full(double y, double x)
-{
-    if (x > 0.0)
-        return std::atan(y / x);
-    if (x == 0.0) {
-        if (y == 0.0)
-            return 0.0;
-        return y > 0.0 ? kPi / 2.0 : -kPi / 2.0;
-    }
-    const double a = kPi - std::atan(std::fabs(y / x));
-    return y >= 0.0 ? a : -a;
 }
 
 } // namespace tarameru

@@ -10,16 +10,12 @@
 //    date it gives the sidereal (Lahiri) longitude.
 // The time scale is Universal Time throughout; the difference to dynamical time (under 1.5 min
 // for 1901 … 2050) is deliberately ignored, as the low-precision theories below allow.
+#include "core/base/Angles.h"
 #include "core/base/CalendarTime.h"
+#include "core/base/Epochs.h"
 #include "core/base/Records.h"
 
 namespace tarameru {
-
-// π and the degree/radian factors as the ephemeris holds them: 14 significant digits, not the
-// exact double values. Kept on purpose so that every result is reproducible to the last digit.
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kDegToRad = 0.0174532925199433;
-inline constexpr double kRadToDeg = 57.2957795130823;
 
 // Geographic longitude of the birthplace in degrees, West positive (East negative).
 double GeoLongitude(const BirthData& birth);
@@ -32,7 +28,7 @@ double LocalHours(const BirthData& birth);
 // Inputs: month 1 … 12, day 1 … 31, year (astronomical numbering).
 // Method: m counts months from March of the year −4800; (365 m + 2 (m mod 12) + 7) / 12 counts
 // the days of those months, one leap day every 48 months gives the Julian-calendar day number,
-// and day numbers past 2299171 (October 1582) get the Gregorian century rule
+// and day numbers past kGregorianRuleAfterDay, 2299171 (October 1582), get the Gregorian century rule
 // (+ m / 4800 − m / 1200 + 38). Every division is a floor division, so years before −4800 stay
 // correct. An integer algorithm in the manner of Fliegel & Van Flandern, Communications of the
 // ACM 11 (1968) 657.
@@ -54,19 +50,19 @@ double UniversalHoursFromZone(double localHours, int zoneHours, int zoneMinutes,
 // roll-over. Seconds of the result are zero.
 CivilTime UniversalDateTime(LocalTime local, int zoneHours, int zoneMinutes, bool dst);
 
-// CenturiesSince1900 — T₁₉₀₀ = (J − 2415020 + UT / 24 − 0.5) / 36525, Julian centuries from
+// CenturiesSince1900 — T₁₉₀₀ = (J − kJulianDay1900 + UT / 24 − 0.5) / kDaysPerJulianCentury, Julian centuries from
 // 1899 December 31, 12:00 (JD 2415020.0). J is the day number of the local civil date and UT the
 // unwrapped universal hours of UniversalHoursFromZone, so J + UT / 24 − 0.5 is the Julian Date of
 // the instant.
 double CenturiesSince1900(long dayNumber, double universalHours);
 
-// CenturiesSince2000 — T₂₀₀₀ = (J − 2451545 + UT / 24 − 0.5) / 36525, Julian centuries from
+// CenturiesSince2000 — T₂₀₀₀ = (J − kJulianDay2000 + UT / 24 − 0.5) / kDaysPerJulianCentury, Julian centuries from
 // J2000.0 (2000 January 1, 12:00), with J and UT as for CenturiesSince1900.
 double CenturiesSince2000(long dayNumber, double universalHours);
 
 // DayNumber2000 — days from 2000 January 1, 12:00 UT of a universal date-time (year, month, day,
 // hour, minute; seconds ignored): d = 367 y − ⌊7 (y + ⌊(m + 9) / 12⌋) / 4⌋ + ⌊275 m / 9⌋ + D
-// − 730531.5 + (h + min / 60) / 24.
+// − kDayCountAtJ2000 + (h + min / 60) / 24.
 // Quirk: the formula has no Gregorian century rule and is exact only from 1 March 1900 to
 // 28 February 2100, which covers every date the chart can ask for.
 // Source: P. Schlyter, "How to compute planetary positions" (day number of the epoch 2000.0).
@@ -106,18 +102,5 @@ double AyanamsaOffset1900(double centuries1900);
 // Quirk: the second nutation term takes sin L, not sin 2L (at most 1.27″ off).
 // At T₂₀₀₀ = 0: −23.85373.
 double AyanamsaOffset2000(double centuries2000);
-
-// NormalizeDegreesOnce — one step each way: x < 0 → x + 360, then x > 360 → x − 360.
-// Not a full reduction: −400 gives −40, 725 gives 365, and 360 stays 360.
-double NormalizeDegreesOnce(double degrees);
-
-// ReduceRadians — x − 2π n with n = x / 2π truncated toward zero, plus 2π if that is negative.
-// Result in [0, 2π) (with the 14-digit π above).
-double ReduceRadians(double radians);
-
-// Atan2Full — the full-circle arctangent of y / x in radians, in (−π, π]:
-// x > 0: arctan(y / x); x = 0: sgn(y) π / 2 (0 when y = 0 too);
-// x < 0: π − arctan|y / x| for y ≥ 0, −(π − arctan|y / x|) for y < 0. Atan2Full(0, −1) = π.
-double Atan2Full(double y, double x);
 
 } // namespace tarameru

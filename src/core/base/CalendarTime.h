@@ -5,8 +5,10 @@
 // attached: std::chrono::local_seconds models exactly that. The operations are the ones the chart
 // needs: building a value from its parts, moving it by whole days with calendar roll-over, and
 // counting the minute boundaries crossed between two values.
+#include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace tarameru {
 
@@ -38,6 +40,17 @@ LocalTime AddDays(LocalTime t, int days);
 // The signed count of minute boundaries crossed from `from` to `to`: both instants are truncated
 // to the whole minute, then subtracted. 06:10:00 → 06:40:59 gives 30.
 long MinutesBetween(LocalTime from, LocalTime to);
+
+// The English month names, January first.
+inline constexpr std::array<std::string_view, 12> monthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// "January" … "December" for 1 … 12; empty for any other number.
+constexpr std::string_view MonthName(int month)
+{
+    return (month >= 1 && month <= 12) ? monthNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
+}
 
 // ISO 8601 text without zone, "YYYY-MM-DDTHH:MM:SS".
 std::string IsoText(LocalTime t);

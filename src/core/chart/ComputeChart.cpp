@@ -1,70 +1,55 @@
 #include "core/chart/ComputeChart.h"
 
-#include "core/base/Notation.h"
-#include "core/chart/SpecialLagnas.h"
-#include "core/content/SignTable.h"
 #include "core/astro/Ascendant.h"
 #include "core/astro/Moon.h"
 #include "core/astro/Planets.h"
 #include "core/astro/Retrograde.h"
 #include "core/astro/SunRiseSet.h"
+#include "core/chart/SpecialLagnas.h"
 
 namespace tarameru {
 
 namespace {
 
-void FillDetails(const BirthData& birth, ChartResult& chart)
+// Houses 1 … 12 from the ascendant's sign in zodiac order; house 1 also marks its lord's sign.
+void PlaceArudhas(Chart& chart)
 {
-    chart.nameText = birth.name;
-    chart.dobText = DobText(birth.month, birth.day, birth.year);
-    chart.tobText = TobText(birth.hour, birth.minute);
-    chart.latitudeText = LatitudeText(birth.latDegrees, birth.latMinutes, birth.latSouth);
-    chart.longitudeText = LongitudeText(birth.lonDegrees, birth.lonMinutes, birth.lonEast);
-    chart.cityText = birth.city;
-    chart.stateText = birth.state;
-    chart.countryText = birth.country;
+    const Sign ascendant = chart.bodySign[Body::Ascendant];
+    for (int house = 1; house <= 12; ++house) {
+        const ArudhaResult arudha = HouseArudha(house, ascendant, chart.bodySign);
+        chart.arudhaSign[static_cast<std::size_t>(house - 1)] = arudha.arudha;
+        chart.markers[arudha.arudha].Add(Marker::Arudha);
+        if (house == 1) {
+            chart.firstLordSign = arudha.lord;
+            chart.markers[arudha.lord].Add(Marker::Lord);
+        }
+    }
 }
 
-// Houses 1 … 12 from the ascendant's sign in zodiac order; house 1 also marks its lord's sign.
-void PlaceArudhas(ChartResult& chart)
+Lagna PlaceLagna(Chart& chart, double rate, Marker marker)
 {
-    const std::optional<int> ascendant = SignOfText(chart.bodyText[Ascendant]);
-    if (!ascendant)
-        return;
-    for (int house = 1; house <= 12; ++house) {
-        const int signIndex = (*ascendant + house - 1) % kSignCount;
-        const auto arudha = HouseArudha(house, *ascendant + 1, signLords[static_cast<std::size_t>(signIndex)],
-                                        chart.bodyText);
-        if (!arudha)
-            continue;
-        chart.arudhaSign[static_cast<std::size_t>(house - 1)] = arudha->arudhaSign;
-        PlaceMarker(chart.markerCellText, arudha->arudhaSign - 1, "");
-        if (house == 1)
-            PlaceMarker(chart.markerCellText, arudha->lordSign - 1, "");
-    }
+    const double longitude = SpecialLagna(chart.sunAtSunrise, chart.minutesFromSunrise, rate);
+    const Lagna lagna{longitude, SignOfLongitude(longitude)};
+    chart.markers[lagna.sign].Add(marker);
+    return lagna;
 }
 
 } // namespace
 
-ChartResult ComputeChart(const BirthData& birth)
+Chart ComputeChart(const BirthData& birth)
 {
-    ChartResult chart;
+    Chart chart;
     chart.birthInstant = birth.birthInstant();
 
     // Positions at the birth instant. The planet step reuses the ascendant step's ayanamsa and
-    // copies the Moon's and the ascendant's texts, so the order is fixed.
+    // takes the Moon's and the ascendant's longitudes, so the order is fixed.
     const AscendantStep ascendant = ComputeAscendant(birth);
     const MoonStep moon = ComputeMoon(birth);
     const PlanetStep atBirth = ComputePlanetPositions(PlanetMode::Birth, chart.birthInstant, birth, ascendant, moon);
-    chart.bodyText = atBirth.bodyText;
     chart.bodyLongitude = atBirth.bodyLongitude;
-
-    FillDetails(birth, chart);
-
-    const RetrogradeMarks marks = MarkRetrogrades(chart.birthInstant);
-    chart.retrograde = marks.retrograde;
-    chart.bodyLabels = marks.bodyLabels;
-    chart.signCellText = FillSignCells(chart.bodyText, chart.bodyLabels);
+    for (const Body body : kBodies)
+        chart.bodySign[body] = SignOfLongitude(chart.bodyLongitude[body]);
+    chart.retrograde = RetrogradeFlags(chart.birthInstant);
 
     PlaceArudhas(chart);
 
@@ -84,19 +69,9 @@ ChartResult ComputeChart(const BirthData& birth)
 
     // Ghati, Hora, Bhava, in this order after the arudhas, so that each earlier marker in the
     // Bhava Lagna's sign pushes "BL" one line down.
-    chart.ghatiLagna = SpecialLagna(chart.sunAtSunrise, chart.minutesFromSunrise, kGhatiRate);
-    chart.ghatiLagnaText = ShortPositionOf(chart.ghatiLagna);
-    PlaceLongitudeMarker(chart.markerCellText, chart.ghatiLagnaText, "");
-    chart.horaLagna = SpecialLagna(chart.sunAtSunrise, chart.minutesFromSunrise, kHoraRate);
-    chart.horaLagnaText = ShortPositionOf(chart.horaLagna);
-    PlaceLongitudeMarker(chart.markerCellText, chart.horaLagnaText, "");
-    chart.bhavaLagna = SpecialLagna(chart.sunAtSunrise, chart.minutesFromSunrise, kBhavaRate);
-    chart.bhavaLagnaText = ShortPositionOf(chart.bhavaLagna);
-    chart.bhavaLagnaSign = PlaceLongitudeMarker(chart.markerCellText, chart.bhavaLagnaText, "BL").value_or(0);
-
-    const auto row = LoadSignTable().Row(chart.bhavaLagnaSign);
-    for (std::size_t column = 0; column < row.size(); ++column)
-        chart.bhavaLagnaDetails[column] = std::string(row[column]);
+    chart.ghatiLagna = PlaceLagna(chart, kGhatiRate, Marker::Ghati);
+    chart.horaLagna = PlaceLagna(chart, kHoraRate, Marker::Hora);
+    chart.bhavaLagna = PlaceLagna(chart, kBhavaRate, Marker::Bhava);
     return chart;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Bhava Lagna and its companions, the house arudhas, and the chart's marker texts.
+// The Bhava Lagna and its companions, and the house arudhas.
 //
 // The Bhava Lagna starts the day at the Sun's sidereal longitude at sunrise and advances one
 // sign (30°) every 120 minutes of clock time; the Hora Lagna one sign every 60 minutes and the
@@ -7,12 +7,7 @@
 // house to its lord and as far again, with the two classical exceptions (B. V. Raman, "How to
 // Judge a Horoscope", and Parashara's Brihat Hora Shastra, chapter on arudhas).
 #include "core/base/CalendarTime.h"
-#include "core/base/Records.h"
-
-#include <array>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "core/base/Zodiac.h"
 
 namespace tarameru {
 
@@ -31,34 +26,19 @@ struct ReferenceSunrise {
 // before. Minutes ignore the seconds of the birth time.
 ReferenceSunrise ChooseReferenceSunrise(LocalTime birth, LocalTime sunriseDayBefore, LocalTime sunriseOfBirthDate);
 
-// sunAtSunrise + rate × minutes, brought below 360 (both terms are ≥ 0).
+// sunAtSunrise + rate × minutes, brought below 360 by whole turns (both terms are ≥ 0).
 double SpecialLagna(double sunAtSunrise, long minutesFromSunrise, double rate);
 
-// Reduces any whole number into the sign numbers 1 … 12 (13 → 1, 0 → 12).
-int ReduceSignNumber(int n);
-
 struct ArudhaResult {
-    int arudhaSign = 0; // sign number 1 … 12
-    int lordSign = 0;   // sign number 1 … 12 of the house lord
+    Sign arudha;
+    Sign lord; // the sign of the house's lord
+    friend bool operator==(const ArudhaResult&, const ArudhaResult&) = default;
 };
 
-// The arudha of house `house` (1 … 12) for an ascendant in sign number `ascendantSign`, with the
-// lord of the house found among the bodies by its plain name. Nothing when the lord has no sign.
-std::optional<ArudhaResult> HouseArudha(int house, int ascendantSign, std::string_view lord,
-                                        const std::array<std::string, kBodyCount>& bodyText);
-
-using MarkerCells = std::array<std::string, kSignCount>;
-
-// Appends a line break ("\r\n") and the marker text to the sign's marker cell.
-void PlaceMarker(MarkerCells& markers, int signIndex, std::string_view marker);
-
-// Places the marker in the sign named at characters 4 to 6 of a short position text and
-// returns that sign; nothing is placed when the text names no sign.
-std::optional<int> PlaceLongitudeMarker(MarkerCells& markers, std::string_view shortText, std::string_view marker);
-
-// The chart's twelve sign cells: every body's label, in body order, on a line of its own
-// ("\r\n" before each) in the cell of the sign its short text names.
-std::array<std::string, kSignCount> FillSignCells(const std::array<std::string, kBodyCount>& bodyText,
-                                                  const std::array<std::string, kBodyCount>& bodyLabels);
+// The arudha of house `house` (1 … 12) for an ascendant in `ascendant`, with each body's sign.
+// With h the house's sign and s its lord's: count d = 2 (s − h) signs on from h (mod 12); when d is
+// 0 — the lord in the house itself or in the 7th from it — count 9 instead (the 10th from the
+// house); and when the result is the 7th from the house, go 9 signs further (its 10th).
+ArudhaResult HouseArudha(int house, Sign ascendant, const PerBody<Sign>& bodySign);
 
 } // namespace tarameru

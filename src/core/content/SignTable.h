@@ -5,15 +5,17 @@
 // health) and the signs it agrees and disagrees with.
 //
 // Twelve rows in sign order (index 0 Aries … 11 Pisces), 28 text columns in the order below,
-// which is also the order of ChartResult::bhavaLagnaDetails. Lists inside a cell are one text
+// which is also the order of ChartTexts::bhavaLagnaDetails. Lists inside a cell are one text
 // with ", " between the items. The table is fixed at compile time and never changes.
-#include "core/base/Records.h"
+#include "core/base/Zodiac.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace tarameru {
+
+inline constexpr int kSignColumnCount = 28; // columns of the sign attribute table
 
 enum class SignColumn : int {
     VedicName,
@@ -67,7 +69,7 @@ private:
 // The sign table. It is constant data: every call returns the same table.
 const SignTable& LoadSignTable();
 
-// The row of one sign as owned texts, in the form ChartResult::bhavaLagnaDetails keeps them.
+// The row of one sign as owned texts, in the form ChartTexts::bhavaLagnaDetails keeps them.
 // Throws std::out_of_range for a sign index outside 0 … 11.
 std::array<std::string, kSignColumnCount> SignDetails(int signIndex);
 

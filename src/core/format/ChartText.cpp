@@ -1,7 +1,8 @@
 #include "core/format/ChartText.h"
 
 #include "core/base/CalendarTime.h"
-#include "core/base/Notation.h"
+#include "core/base/Text.h"
+#include "core/format/Position.h"
 #include "core/content/SignTable.h"
 #include "core/input/TimeZones.h"
 
@@ -22,9 +23,7 @@ std::string JoinLines(std::string_view text, std::string_view separator)
         std::size_t end = text.find("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == ' ')
-            line.remove_suffix(1);
+        const std::string_view line = TrimTrailingBlanks(text.substr(start, end - start));
         if (!line.empty()) {
             if (!out.empty())
                 out += separator;
@@ -57,31 +56,39 @@ std::string HourMinute(LocalTime t)
 
 } // namespace
 
-std::string ChartToText(const BirthData& birth, const ChartResult& chart)
+std::string ChartToText(const BirthData& birth, const Chart& chart, const ChartTexts& texts,
+                        std::optional<int> zoneRow)
 {
     std::string out;
-    out += "Name           " + chart.nameText + "\n";
-    out += "Born           " + chart.dobText + " " + chart.tobText + ":" + std::to_string(birth.second) + "\n";
-    out += "Place          " + chart.latitudeText + ", " + chart.longitudeText;
-    const std::string place = JoinLines(chart.cityText + "\r\n" + chart.stateText + "\r\n" + chart.countryText, ", ");
+    out += "Name           " + texts.nameText + "\n";
+    out += "Born           " + texts.dobText + " " + texts.tobText + ":" + std::to_string(birth.second) + "\n";
+    out += "Place          " + texts.latitudeText + ", " + texts.longitudeText;
+    const std::string place = JoinLines(texts.cityText + "\r\n" + texts.stateText + "\r\n" + texts.countryText, ", ");
     if (!place.empty())
         out += " (" + place + ")";
     out += "\n";
     const auto& zone = TimeZoneTable();
     std::string zoneText = "zone pair " + std::to_string(birth.zoneHours) + " h " + std::to_string(birth.zoneMinutes) + " min";
-    for (const auto& row : zone) {
-        if (row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes) {
-            zoneText = std::string(row.displayText);
-            break;
+    const auto hasThePair = [&birth](const TimeZoneRow& row) {
+        return row.zoneHours == birth.zoneHours && row.zoneMinutes == birth.zoneMinutes;
+    };
+    if (zoneRow && *zoneRow >= 0 && *zoneRow < kTimeZoneCount && hasThePair(zone[static_cast<std::size_t>(*zoneRow)])) {
+        zoneText = std::string(zone[static_cast<std::size_t>(*zoneRow)].displayText);
+    } else {
+        for (const auto& row : zone) {
+            if (hasThePair(row)) {
+                zoneText = std::string(row.displayText);
+                break;
+            }
         }
     }
     out += "Clock          " + zoneText + (birth.dst ? ", daylight saving" : "") + "\n\n";
 
     out += "Positions\n";
-    for (int body = 0; body < kBodyCount; ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        out += "  " + Padded(bodyCaptions[i], 17) + chart.bodyText[i];
-        if (body >= Mercury && body <= Saturn && chart.retrograde[static_cast<std::size_t>(body - Mercury)])
+    for (const Body body : kBodies) {
+        const auto i = Index(body);
+        out += "  " + Padded(bodyCaptions[i], 17) + texts.bodyText[i];
+        if (chart.retrograde[body])
             out += "  retrograde";
         out += "\n";
     }
@@ -91,11 +98,10 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
     for (int sign = 0; sign < kSignCount; ++sign) {
         const auto i = static_cast<std::size_t>(sign);
         std::string line = "  " + Padded(std::to_string(sign + 1) + " " + std::string(table.Cell(SignColumn::EnglishName, sign)), 17);
-        line += JoinLines(chart.signCellText[i], ", ");
-        if (chart.markerCellText[i].find("BL") != std::string::npos)
+        line += JoinLines(texts.signCellText[i], ", ");
+        if (chart.bhavaLagna.sign == static_cast<Sign>(sign))
             line += line.back() == ' ' ? "[BL]" : "  [BL]";
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
+        line.resize(TrimTrailingBlanks(line).size());
         out += line + "\n";
     }
 
@@ -105,7 +111,7 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
             out += ' ';
         out += std::to_string(house + 1);
         out += ':';
-        out += std::to_string(chart.arudhaSign[static_cast<std::size_t>(house)]);
+        out += std::to_string(Number(chart.arudhaSign[static_cast<std::size_t>(house)]));
     }
     out += "   (house:sign number)\n";
 
@@ -122,11 +128,11 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
            + std::to_string(chart.minutesFromSunrise) + " minutes before the birth\n";
     out += "Sun at sunrise " + ShortPositionOf(chart.sunAtSunrise) + "\n\n";
 
-    out += "Ghati Lagna    " + chart.ghatiLagnaText + "\n";
-    out += "Hora Lagna     " + chart.horaLagnaText + "\n";
-    out += "Bhava Lagna    " + chart.bhavaLagnaText + "\n\n";
+    out += "Ghati Lagna    " + texts.ghatiLagnaText + "\n";
+    out += "Hora Lagna     " + texts.horaLagnaText + "\n";
+    out += "Bhava Lagna    " + texts.bhavaLagnaText + "\n\n";
 
-    out += "Bhava Lagna in " + chart.bhavaLagnaDetails[static_cast<std::size_t>(SignColumn::EnglishName)] + "\n";
+    out += "Bhava Lagna in " + texts.bhavaLagnaDetails[static_cast<std::size_t>(SignColumn::EnglishName)] + "\n";
     static constexpr std::array<std::pair<SignColumn, const char*>, 26> kShown{{
         {SignColumn::VedicName, "Vedic name"},
         {SignColumn::RulingPlanet, "Ruling planet"},
@@ -156,7 +162,7 @@ std::string ChartToText(const BirthData& birth, const ChartResult& chart)
         {SignColumn::Health, "Health"},
     }};
     for (const auto& [column, caption] : kShown)
-        out += "  " + Padded(caption, 18) + chart.bhavaLagnaDetails[static_cast<std::size_t>(column)] + "\n";
+        out += "  " + Padded(caption, 18) + texts.bhavaLagnaDetails[static_cast<std::size_t>(column)] + "\n";
     return out;
 }
 

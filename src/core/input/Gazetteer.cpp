@@ -1,6 +1,6 @@
 #include "core/input/Gazetteer.h"
 
-#include "core/base/Notation.h"
+#include "core/base/Text.h"
 #include "core/input/TimeZones.h"
 
 #include <algorithm>
@@ -23,18 +23,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
-std::string_view TrimmedBlanks(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool Agrees(std::string_view typed, std::string_view actual)
 {
-    typed = TrimmedBlanks(typed);
+    typed = TrimBlanks(typed);
     return !typed.empty() && EqualIgnoringCase(typed, actual);
 }
 
@@ -66,7 +57,7 @@ public:
     std::vector<GazetteerPlace> FindCities(std::string_view query) const override
     {
         std::vector<GazetteerPlace> places;
-        const std::string text(TrimmedBlanks(query));
+        const std::string text(TrimBlanks(query));
         if (text.empty())
             return places;
         unsigned length = 0;
@@ -165,13 +156,6 @@ bool BelongsToRegion(std::string_view text, std::string_view ianaZone)
     return false;
 }
 
-std::string ClockTimeText(const CivilTime& t)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    return buffer;
-}
-
 // The row and box that give one clock reading: the row's offset plus one hour for a ticked box
 // equals the clock's offset.
 struct RowAndBox {
@@ -192,8 +176,6 @@ RowAndBox RowAndBoxOf(const ClockReading& reading, std::string_view zone)
     return {ZoneRowForOffset(reading.offsetSecondsEast, zone, kind), false};
 }
 
-constexpr std::string_view kBothLeft = "the time zone and the \"Daylight Saving Time\" box stay as they are";
-
 } // namespace
 
 std::unique_ptr<Gazetteer> OpenSystemGazetteer()
@@ -207,7 +189,7 @@ std::vector<GazetteerPlace> RankPlaces(std::vector<GazetteerPlace> places, std::
     // Best first: the typed name itself, then an agreeing state, then an agreeing country, then
     // the larger population.
     const auto key = [&](const GazetteerPlace& p) {
-        return std::make_tuple(EqualIgnoringCase(TrimmedBlanks(city), p.name), Agrees(state, p.state),
+        return std::make_tuple(EqualIgnoringCase(TrimBlanks(city), p.name), Agrees(state, p.state),
                                Agrees(country, p.country), p.population);
     };
     std::stable_sort(places.begin(), places.end(),
@@ -262,6 +244,18 @@ std::string OffsetText(int offsetSecondsEast)
     return buffer;
 }
 
+std::string DateText(int month, int day, int year)
+{
+    return std::string(MonthName(month)) + " " + std::to_string(day) + "," + std::to_string(year);
+}
+
+std::string ClockTimeText(const CivilTime& t)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return buffer;
+}
+
 std::string MomentText(const CivilTime& t)
 {
     return ClockTimeText(t) + " on " + DateText(t.month, t.day, t.year);
@@ -270,30 +264,27 @@ std::string MomentText(const CivilTime& t)
 ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const CivilTime& birth)
 {
     const std::string zone(ianaZone);
-    if (!IsValidDate(birth.year, birth.month, birth.day)) {
-        return {std::nullopt, std::nullopt,
-                "The date of birth on the form, " + DateText(birth.month, birth.day, birth.year) +
-                    ", does not exist, so " + std::string(kBothLeft) + "."};
-    }
+    if (!IsValidDate(birth.year, birth.month, birth.day))
+        return {std::nullopt, std::nullopt, Notice{NoticeId::InvalidDate, {DateText(birth.month, birth.day, birth.year)}}};
     switch (clock.kind) {
     case LocalClock::Kind::UnknownZone:
-        return {std::nullopt, std::nullopt,
-                zone.empty() ? "The place list gives no time zone for this place, so " + std::string(kBothLeft) + "."
-                             : "The time zone of this place, " + zone +
-                                   ", is not in this computer's time zone database, so " + std::string(kBothLeft) +
-                                   "."};
+        if (zone.empty())
+            return {std::nullopt, std::nullopt, Notice{NoticeId::NoTimeZone, {}}};
+        return {std::nullopt, std::nullopt, Notice{NoticeId::UnknownTimeZone, {zone}}};
 
     case LocalClock::Kind::Single: {
         const RowAndBox choice = RowAndBoxOf(clock.first, zone);
         if (choice.row)
-            return {choice.row, choice.dst, {}};
-        std::string offsets = OffsetText(clock.first.offsetSecondsEast);
-        if (clock.first.offsetSecondsEast != clock.first.standardOffsetSecondsEast)
-            offsets += " (" + OffsetText(clock.first.standardOffsetSecondsEast) + " without daylight saving)";
-        return {std::nullopt, std::nullopt,
-                "No time zone of the list has the offset " + offsets + " from Universal Time that the clocks of " +
-                    zone + " showed at " + MomentText(birth) + ", so " + std::string(kBothLeft) +
-                    ". Convert the time of birth to one of the listed zones and choose that zone."};
+            return {choice.row, choice.dst, std::nullopt};
+        const std::string offset = OffsetText(clock.first.offsetSecondsEast);
+        const std::string time = ClockTimeText(birth);
+        const std::string date = DateText(birth.month, birth.day, birth.year);
+        if (clock.first.offsetSecondsEast != clock.first.standardOffsetSecondsEast) {
+            return {std::nullopt, std::nullopt,
+                    Notice{NoticeId::NoRowForDaylightOffset,
+                           {offset, OffsetText(clock.first.standardOffsetSecondsEast), zone, time, date}}};
+        }
+        return {std::nullopt, std::nullopt, Notice{NoticeId::NoRowForOffset, {offset, zone, time, date}}};
     }
 
     case LocalClock::Kind::Skipped:
@@ -301,22 +292,17 @@ ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const 
         const RowAndBox before = RowAndBoxOf(clock.first, zone);
         const RowAndBox after = RowAndBoxOf(clock.second, zone);
         const bool oneRow = before.row && before.row == after.row;
-        const std::string left = oneRow ? "The \"Daylight Saving Time\" box stays as it is"
-                                        : "The time zone and the \"Daylight Saving Time\" box stay as they are";
-        std::string notice;
-        if (clock.kind == LocalClock::Kind::Skipped) {
-            notice = "The time " + MomentText(birth) + " did not exist in " + zone +
-                     ": the clocks were put forward over it, from " + OffsetText(clock.first.offsetSecondsEast) +
-                     " to " + OffsetText(clock.second.offsetSecondsEast) + ". Check the time of birth. " + left +
-                     ".";
-        } else {
-            notice = "The time " + MomentText(birth) + " happened twice in " + zone + ": first at " +
-                     OffsetText(clock.first.offsetSecondsEast) + ", then again at " +
-                     OffsetText(clock.second.offsetSecondsEast) + " after the clocks were put back, so it is ambiguous. " +
-                     left;
-            notice += oneRow && before.dst && !after.dst ? ": tick it for the first, clear it for the second." : ".";
-        }
-        return {oneRow ? before.row : std::nullopt, std::nullopt, notice};
+        NoticeId id{};
+        if (clock.kind == LocalClock::Kind::Skipped)
+            id = oneRow ? NoticeId::SkippedBoxLeft : NoticeId::SkippedBothLeft;
+        else if (!oneRow)
+            id = NoticeId::RepeatedBothLeft;
+        else
+            id = before.dst && !after.dst ? NoticeId::RepeatedTickFirst : NoticeId::RepeatedBoxLeft;
+        return {oneRow ? before.row : std::nullopt, std::nullopt,
+                Notice{id,
+                       {ClockTimeText(birth), DateText(birth.month, birth.day, birth.year), zone,
+                        OffsetText(clock.first.offsetSecondsEast), OffsetText(clock.second.offsetSecondsEast)}}};
     }
     }
     return {};

@@ -6,6 +6,7 @@
 // compiled into the library). It is loaded at run time, so the program starts and works without
 // it; OpenSystemGazetteer then gives nothing and the form falls back to a web search.
 #include "core/base/CalendarTime.h"
+#include "core/input/Messages.h"
 
 #include <memory>
 #include <optional>
@@ -95,11 +96,14 @@ struct LocalClock {
 struct ZoneChoice {
     std::optional<int> zoneRow; // the list position to select; nothing: leave the list as it is
     std::optional<bool> dst;    // tick or clear the box; nothing: leave it as it is
-    std::string notice;         // plain words for the user when something stays as it was
+    std::optional<Notice> notice; // for the user, when something stays as it was
 };
 
-// "12:00:00 on July 4,1995": a local date and time in the notices.
+// "12:00:00 on July 4,1995": a local date and time as the notices write it.
 std::string MomentText(const CivilTime& t);
+// "July 4,1995" and "12:00:00": the date and the clock time of a moment, the notices' arguments.
+std::string DateText(int month, int day, int year);
+std::string ClockTimeText(const CivilTime& t);
 
 // Chooses the zone row and the box for a place whose clocks at the birth moment are `clock`.
 // The box means "the clock was one hour ahead of the zone", so a daylight-saving clock one hour
@@ -108,7 +112,8 @@ std::string MomentText(const CivilTime& t);
 // half an hour, a negative winter shift) gives the row of the whole clock offset with the box
 // cleared. `birth` is the local date and time on the form, for the notices; `ianaZone` names the
 // place's zone. A date that does not exist, a time that the clocks skipped or repeated, and an
-// offset that no row has each leave what they cannot settle as it was and say so in `notice`.
+// offset that no row has each leave what they cannot settle as it was and say so in `notice`
+// (Messages.h lists the notices and their arguments).
 ZoneChoice ChooseZone(const LocalClock& clock, std::string_view ianaZone, const CivilTime& birth);
 
 } // namespace tarameru

@@ -6,7 +6,6 @@ namespace tarameru {
 
 namespace {
 
-
 // List positions of the month list (0 = January) and the day list (0 = day 1).
 constexpr int kFebruaryPosition = 1;
 constexpr int kDay31Position = 30;
@@ -102,15 +101,6 @@ int MaxLength(FormField field)
     case FormField::Country: break;
     }
     return 0;
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 std::optional<int> CoordinateValue(std::string_view text)

@@ -6,6 +6,7 @@
 // Everything here is plain data in, plain data out, so that the Qt form and the command-line tool
 // apply the very same rules and show the very same messages.
 #include "core/base/Records.h"
+#include "core/base/Text.h"
 #include "core/input/Messages.h"
 #include "core/input/TimeZones.h"
 
@@ -119,9 +120,6 @@ struct FormSelections {
 // that does not exist).
 std::optional<BirthData> BuildBirthData(const FormEntries& entries, const FormSelections& selections,
                                         const ZonePair& zone);
-
-// The box text without leading and trailing blanks.
-std::string_view TrimBlanks(std::string_view text);
 
 // The value of a coordinate box: its text without surrounding blanks, when that is a whole
 // number written in digits; nothing otherwise.

@@ -1,5 +1,7 @@
 #include "core/input/TimeZones.h"
 
+#include "core/base/Text.h"
+
 #include <cctype>
 
 namespace tarameru {
@@ -83,15 +85,6 @@ constexpr std::array<TimeZoneRow, kTimeZoneCount> kZones{{
 }};
 // clang-format on
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -107,7 +100,7 @@ std::string_view AbbreviationOf(std::string_view displayText)
 {
     const std::size_t first = displayText.find(',');
     const std::size_t second = displayText.find(',', first + 1);
-    return Trim(displayText.substr(first + 1, second - first - 1));
+    return TrimBlanks(displayText.substr(first + 1, second - first - 1));
 }
 
 } // namespace
@@ -129,7 +122,7 @@ std::optional<int> ZonePositionOfAbbreviation(std::string_view abbreviation)
 {
     std::optional<int> found;
     for (int p = 0; p < kTimeZoneCount; ++p) {
-        if (EqualIgnoringCase(AbbreviationOf(kZones[static_cast<std::size_t>(p)].displayText), Trim(abbreviation))) {
+        if (EqualIgnoringCase(AbbreviationOf(kZones[static_cast<std::size_t>(p)].displayText), TrimBlanks(abbreviation))) {
             if (found)
                 return std::nullopt; // shared by two rows (NST): not unique
             found = p;

@@ -1,6 +1,7 @@
 #include "gui/app/Application.h"
 
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "gui/app/InstanceGuard.h"
 #include "gui/app/Translations.h"
 #include "gui/app/UpdatePrompt.h"
@@ -89,7 +90,7 @@ ResultFrame* Application::frame() const
 
 void Application::showChart(const BirthData& birth)
 {
-    const ChartResult chart = ComputeChart(birth);
+    const Chart chart = ComputeChart(birth);
     const auto& substituted = chart.substitutedSunTimes;
     if (std::any_of(substituted.begin(), substituted.end(), [](bool flag) { return flag; }))
         platform.showMessage(form.get(), noSunriseNotice(), MessageIcon::Information);
@@ -97,7 +98,7 @@ void Application::showChart(const BirthData& birth)
     // Both windows are built afresh for every chart.
     discardFrame();
     auto* next = new ResultFrame(platform);
-    next->chartWindow()->showChart(chart);
+    next->chartWindow()->showChart(FormatChart(chart, birth));
     connect(next, &ResultFrame::backRequested, this, &Application::backToForm);
     connect(next, &ResultFrame::exitRequested, this, &Application::shutdown);
     shownFrame = next;

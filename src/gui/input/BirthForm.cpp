@@ -435,8 +435,8 @@ void BirthForm::usePlace(const GazetteerPlace& place, const ZoneChoice& zone)
         cmbTimeZone->setCurrentIndex(*zone.zoneRow);
     if (zone.dst)
         chkDST->setChecked(*zone.dst);
-    if (!zone.notice.empty())
-        platform.showMessage(this, QString::fromStdString(zone.notice), MessageIcon::Information);
+    if (zone.notice)
+        platform.showMessage(this, noticeText(*zone.notice), MessageIcon::Information);
 }
 
 void BirthForm::closeEvent(QCloseEvent* event)

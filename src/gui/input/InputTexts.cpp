@@ -23,6 +23,34 @@ constexpr std::array<const char*, kMessageIdCount> kMessages{
     QT_TRANSLATE_NOOP("Message", "Please Enter Country"),
 };
 
+constexpr const char* kNoticeContext = "Notice";
+// By NoticeId value: the notices of the place search, with their %1, %2 … arguments.
+constexpr std::array<const char*, kNoticeIdCount> kNotices{
+    QT_TRANSLATE_NOOP("Notice", "The date of birth on the form, %1, does not exist, so the time zone and the \"Daylight Saving "
+        "Time\" box stay as they are."),
+    QT_TRANSLATE_NOOP("Notice", "The place list gives no time zone for this place, so the time zone and the \"Daylight Saving "
+        "Time\" box stay as they are."),
+    QT_TRANSLATE_NOOP("Notice", "The time zone of this place, %1, is not in this computer's time zone database, so the time zone "
+        "and the \"Daylight Saving Time\" box stay as they are."),
+    QT_TRANSLATE_NOOP("Notice", "No time zone of the list has the offset %1 from Universal Time that the clocks of %2 showed at %3 "
+        "on %4, so the time zone and the \"Daylight Saving Time\" box stay as they are. Convert the time of "
+        "birth to one of the listed zones and choose that zone."),
+    QT_TRANSLATE_NOOP("Notice", "No time zone of the list has the offset %1 (%2 without daylight saving) from Universal Time that "
+        "the clocks of %3 showed at %4 on %5, so the time zone and the \"Daylight Saving Time\" box stay as "
+        "they are. Convert the time of birth to one of the listed zones and choose that zone."),
+    QT_TRANSLATE_NOOP("Notice", "The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check "
+        "the time of birth. The \"Daylight Saving Time\" box stays as it is."),
+    QT_TRANSLATE_NOOP("Notice", "The time %1 on %2 did not exist in %3: the clocks were put forward over it, from %4 to %5. Check "
+        "the time of birth. The time zone and the \"Daylight Saving Time\" box stay as they are."),
+    QT_TRANSLATE_NOOP("Notice", "The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put "
+        "back, so it is ambiguous. The \"Daylight Saving Time\" box stays as it is: tick it for the first, "
+        "clear it for the second."),
+    QT_TRANSLATE_NOOP("Notice", "The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put "
+        "back, so it is ambiguous. The \"Daylight Saving Time\" box stays as it is."),
+    QT_TRANSLATE_NOOP("Notice", "The time %1 on %2 happened twice in %3: first at %4, then again at %5 after the clocks were put "
+        "back, so it is ambiguous. The time zone and the \"Daylight Saving Time\" box stay as they are."),
+};
+
 constexpr const char* kZoneContext = "TimeZone";
 // By row of the zone list.
 constexpr std::array<const char*, kTimeZoneCount> kZoneRows{
@@ -117,6 +145,22 @@ QString messageText(MessageId id)
     if (index < 0 || index >= kMessageIdCount)
         return {};
     return QCoreApplication::translate(kMessageContext, kMessages[static_cast<std::size_t>(index)]);
+}
+
+const std::array<const char*, kNoticeIdCount>& noticeSources()
+{
+    return kNotices;
+}
+
+QString noticeText(const Notice& notice)
+{
+    const int index = static_cast<int>(notice.id);
+    if (index < 0 || index >= kNoticeIdCount)
+        return {};
+    QString text = QCoreApplication::translate(kNoticeContext, kNotices[static_cast<std::size_t>(index)]);
+    for (const std::string& arg : notice.args)
+        text = text.arg(QString::fromStdString(arg));
+    return text;
 }
 
 QString zoneRowText(int row)

@@ -1,7 +1,7 @@
 #include "gui/input/PlaceSearchDialog.h"
 
 #include "gui/common/Look.h"
-#include "core/base/Notation.h"
+#include "core/format/Position.h"
 #include "core/input/InputRules.h"
 #include "core/input/TimeZones.h"
 #include "gui/input/InputTexts.h"
@@ -163,8 +163,8 @@ void PlaceSearchDialog::showZoneOfSelection()
         lblZone->clear();
         return;
     }
-    if (!zone->notice.empty()) {
-        lblZone->setText(fromUtf8View(zone->notice));
+    if (zone->notice) {
+        lblZone->setText(noticeText(*zone->notice));
         return;
     }
     const LocalClock clock = readLocalClock(place->timeZone, query.birth);

@@ -471,7 +471,7 @@ void ChartWindow::buildDetailsTab(QWidget* page)
     }
 }
 
-void ChartWindow::showChart(const ChartResult& chart)
+void ChartWindow::showChart(const ChartTexts& chart)
 {
     const QFont bodyFont = verdanaFont(kTextPoints);
     const QFont markerFont = verdanaFont(kMarkerPoints, true);

@@ -5,12 +5,12 @@
 // left, then clockwise), each sign cell listing its bodies, a marker label whose only visible line
 // is "BL" in the Bhava Lagna's sign, and the sign number; the birth details; and the planet table.
 // "Bhava Lagna Details" shows the attributes and the five prediction texts of the Bhava Lagna's
-// sign. The window computes nothing: showChart copies the texts of a ChartResult into it.
+// sign. The window computes nothing: showChart copies the texts of a ChartTexts into it.
 //
 // Every control's objectName is its control name (lblAries, lblArudha_0, planet_3, SSTab1,
 // txtLooks, …), so that tests and accessibility tools find it. Positions are designed in twips
 // (15 twips = 1 pixel at 96 dpi). The two link labels open the home page of the maker's forum.
-#include "core/base/Records.h"
+#include "core/format/ChartTexts.h"
 
 #include <QRect>
 #include <QWidget>
@@ -34,7 +34,7 @@ public:
     // Writes every text of `chart` into the window — the planet table, the twelve sign cells and
     // marker labels, the birth details and the details tab — replacing whatever an earlier chart
     // left, and selects the first tab. "\r\n" in cell and marker texts breaks the line.
-    void showChart(const ChartResult& chart);
+    void showChart(const ChartTexts& chart);
 
 private:
     void buildChartTab(QWidget* page);

@@ -1,4 +1,3 @@
-#include "core/base/Notation.h"
 #include "core/astro/Ascendant.h"
 #include "core/astro/Moon.h"
 #include "core/astro/TimeBase.h"
@@ -52,18 +51,18 @@ TEST(Ascendant, WorkedExampleNewDelhi2000)
 
     const AscendantStep step = ComputeAscendant(b);
     EXPECT_NEAR(step.ayanamsaOffset1900, -23.85397, 5e-6);
-    EXPECT_NEAR(step.longitude, 238.044, 5e-4);
-    EXPECT_EQ(ShortPositionText(step.text), "28 Sco 02");
-    EXPECT_EQ(step.text, PositionText(step.longitude));
+    EXPECT_NEAR(step.longitude, 238.044, 5e-4); // 28° 2′ Scorpio
 }
 
 TEST(Ascendant, ZoneDirectionComesFromTheZoneNotTheHemisphere)
 {
     // Madrid (40° 25′ N, 3° 42′ W) on Central European Time, 15 January 1980, 10:30: 09:30 UT.
-    // A published ephemeris gives the rising degree 07 Aqu 37; taking the zone's direction from the
-    // West longitude instead would compute 11:30 UT and give 28 Pis 17.
+    // A published ephemeris gives the rising degree 07 Aqu 37 (307.62°); taking the zone's direction
+    // from the West longitude instead would compute 11:30 UT and give 28 Pis 17.
     const BirthData madrid = Birth(1980, 1, 15, 10, 30, 40, 25, false, 3, 42, false, kCentralEuropeanTime);
-    EXPECT_EQ(ShortPositionText(ComputeAscendant(madrid).text), "07 Aqu 37");
+    const double rising = ComputeAscendant(madrid).longitude;
+    EXPECT_GE(rising, 307.0 + 37.0 / 60.0);
+    EXPECT_LT(rising, 307.0 + 38.0 / 60.0);
 
     // The same instant written as 09:30 Greenwich time gives the same ascendant.
     const BirthData greenwich = Birth(1980, 1, 15, 9, 30, 40, 25, false, 3, 42, false, kGreenwich);
@@ -112,7 +111,6 @@ TEST(Ascendant, RisesThroughEveryLongitudeInOneDayAndStaysInRange)
                       true, kGreenwich));
             ASSERT_GE(step.longitude, 0.0);
             ASSERT_LT(step.longitude, 360.0);
-            ASSERT_TRUE(SignOfText(ShortPositionText(step.text)).has_value());
             double move = step.longitude - previous;
             if (move < 0.0)
                 move += 360.0;
@@ -146,8 +144,7 @@ TEST(Moon, WorkedExampleJ2000)
 
     // 1 January 2000, 12:00 at Greenwich: T₂₀₀₀ = 0.
     const MoonStep step = ComputeMoon(Birth(2000, 1, 1, 12, 0, 51, 28, false, 0, 0, true, kGreenwich));
-    EXPECT_NEAR(step.longitude, 199.46238, 5e-6);
-    EXPECT_EQ(step.text, "19\xC2\xB0 27' 44\" Lib");
+    EXPECT_NEAR(step.longitude, 199.46238, 5e-6); // 19° 27′ 44″ Libra
 }
 
 TEST(Moon, UniversalTimeOutsideTheDayKeepsTheCivilDate)

@@ -1,4 +1,3 @@
-#include "core/base/Notation.h"
 #include "core/astro/Ascendant.h"
 #include "core/astro/Moon.h"
 #include "core/astro/Planets.h"
@@ -94,11 +93,12 @@ TEST(Planets, SunAndPlanetsAreCarriedToTheEquinoxOfDate)
         Body body;
         OrbitSlot slot;
     };
-    constexpr Row rows[] = {{Sun, OrbitSlot::Earth}, {Mercury, OrbitSlot::Mercury}, {Saturn, OrbitSlot::Saturn}};
+    constexpr Row rows[] = {
+        {Body::Sun, OrbitSlot::Earth}, {Body::Mercury, OrbitSlot::Mercury}, {Body::Saturn, OrbitSlot::Saturn}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(bodyNames[static_cast<std::size_t>(r.body)]);
+        SCOPED_TRACE(Index(r.body));
         const double j2000Frame = Normalize360(EclipticLongitude(r.slot, d) - ayanamsa);
-        EXPECT_NEAR(std::remainder(step.bodyLongitude[static_cast<std::size_t>(r.body)] - j2000Frame, 360.0), -1.3806,
+        EXPECT_NEAR(std::remainder(step.bodyLongitude[r.body] - j2000Frame, 360.0), -1.3806,
                     2e-3);
     }
 }
@@ -110,15 +110,15 @@ TEST(Planets, RahuIsTheMeanLunarNodeOfDate)
     const BirthData b = Birth(2000, 1, 1, 17, 30, -5, -30);
     const AscendantStep asc = ComputeAscendant(b);
     const PlanetStep step = BirthPositions(b);
-    EXPECT_NEAR(step.bodyLongitude[Rahu] + std::fabs(asc.ayanamsaOffset1900), 125.0445479, 1e-9);
-    EXPECT_NEAR(step.bodyLongitude[Ketu], step.bodyLongitude[Rahu] + 180.0, 1e-9);
+    EXPECT_NEAR(step.bodyLongitude[Body::Rahu] + std::fabs(asc.ayanamsaOffset1900), 125.0445479, 1e-9);
+    EXPECT_NEAR(step.bodyLongitude[Body::Ketu], step.bodyLongitude[Body::Rahu] + 180.0, 1e-9);
 
     // The node regresses 19.35° a year; Ketu stays opposite, both in 0 ≤ L < 360, across the years.
     for (int year = 1901; year <= 2050; year += 3) {
         SCOPED_TRACE(year);
         const PlanetStep s = BirthPositions(Birth(year, 8, 20, 4, 0, 0, 0));
-        const double rahu = s.bodyLongitude[Rahu];
-        const double ketu = s.bodyLongitude[Ketu];
+        const double rahu = s.bodyLongitude[Body::Rahu];
+        const double ketu = s.bodyLongitude[Body::Ketu];
         EXPECT_GE(rahu, 0.0);
         EXPECT_LT(rahu, 360.0);
         EXPECT_GE(ketu, 0.0);
@@ -145,7 +145,9 @@ TEST(Planets, NodesWrapIntoTheCircle)
         EXPECT_NEAR(nodes.ketu, r.ketu, 1e-12);
         EXPECT_LT(nodes.ketu, 360.0);
     }
-    EXPECT_EQ(ShortPositionOf(SiderealNodes(203.5, -23.5).ketu), "00 Ari 00");
+    EXPECT_EQ(SiderealNodes(203.5, -23.5).ketu, 0.0); // exactly 0: Aries, not 360
+    // A Rahu a hair below 0 would be 360 after adding a turn, which is no longitude: it is 0.
+    EXPECT_EQ(SiderealNodes(23.85, -(23.85 + 1e-14)).rahu, 0.0);
 }
 
 TEST(Planets, UniversalDateRollsBackAndDaylightSavingTakesAnHourOff)
@@ -168,10 +170,9 @@ TEST(Planets, UniversalDateRollsBackAndDaylightSavingTakesAnHourOff)
         const PlanetStep local = ComputePlanetPositions(PlanetMode::Birth, r.local.birthInstant(), r.local, asc, moon);
         const PlanetStep greenwich =
             ComputePlanetPositions(PlanetMode::Birth, r.greenwich.birthInstant(), r.greenwich, asc, moon);
-        for (int body = Sun; body <= Ketu; ++body) {
-            SCOPED_TRACE(bodyNames[static_cast<std::size_t>(body)]);
-            EXPECT_DOUBLE_EQ(local.bodyLongitude[static_cast<std::size_t>(body)],
-                             greenwich.bodyLongitude[static_cast<std::size_t>(body)]);
+        for (const Body body : kBodies) {
+            SCOPED_TRACE(Index(body));
+            EXPECT_DOUBLE_EQ(local.bodyLongitude[body], greenwich.bodyLongitude[body]);
         }
     }
 }
@@ -186,25 +187,19 @@ TEST(Planets, SecondsOfTheMomentAreIgnored)
     EXPECT_EQ(whole.bodyLongitude, late.bodyLongitude);
 }
 
-TEST(Planets, TextsFollowTheLongitudesAndTheEarlierSteps)
+TEST(Planets, LongitudesStayInOneTurnAndTakeTheEarlierSteps)
 {
     const BirthData b = Birth(1975, 3, 7, 14, 5, -5, -30);
     const AscendantStep asc = ComputeAscendant(b);
     const MoonStep moon = ComputeMoon(b);
     const PlanetStep step = ComputePlanetPositions(PlanetMode::Birth, b.birthInstant(), b, asc, moon);
 
-    EXPECT_EQ(step.bodyText[Moon], ShortPositionText(moon.text));
-    EXPECT_EQ(step.bodyText[Ascendant], ShortPositionText(asc.text));
-    EXPECT_DOUBLE_EQ(step.bodyLongitude[Moon], moon.longitude);
-    EXPECT_DOUBLE_EQ(step.bodyLongitude[Ascendant], asc.longitude);
-    for (int body = 0; body < kBodyCount; ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        SCOPED_TRACE(bodyNames[i]);
-        EXPECT_GE(step.bodyLongitude[i], 0.0);
-        EXPECT_LT(step.bodyLongitude[i], 360.0);
-        EXPECT_EQ(step.bodyText[i], ShortPositionOf(step.bodyLongitude[i]));
-        ASSERT_TRUE(SignOfText(step.bodyText[i]).has_value());
-        EXPECT_EQ(*SignOfText(step.bodyText[i]), SignOfLongitude(step.bodyLongitude[i]));
+    EXPECT_EQ(step.bodyLongitude[Body::Moon], moon.longitude);
+    EXPECT_EQ(step.bodyLongitude[Body::Ascendant], asc.longitude);
+    for (const Body body : kBodies) {
+        SCOPED_TRACE(Index(body));
+        EXPECT_GE(step.bodyLongitude[body], 0.0);
+        EXPECT_LT(step.bodyLongitude[body], 360.0);
     }
     EXPECT_EQ(step.sunAtSunrise, 0.0);
 }
@@ -218,12 +213,11 @@ TEST(Planets, ReferenceModeGivesTheSunAtTheReferenceMomentAndKeepsTheBirthSteps)
     const LocalTime sunrise = MakeLocalTime(1975, 3, 7, 6, 37);
     const PlanetStep reference = ComputePlanetPositions(PlanetMode::Reference, sunrise, b, asc, moon);
 
-    EXPECT_DOUBLE_EQ(reference.sunAtSunrise, reference.bodyLongitude[Sun]);
+    EXPECT_DOUBLE_EQ(reference.sunAtSunrise, reference.bodyLongitude[Body::Sun]);
     // The Sun moves about 0.99° a day: 7 h 28 min before birth it stood about 0.31° further back.
-    EXPECT_NEAR(birth.bodyLongitude[Sun] - reference.sunAtSunrise, 0.309, 0.01);
-    EXPECT_EQ(reference.bodyText[Sun], ShortPositionOf(reference.sunAtSunrise));
-    EXPECT_EQ(reference.bodyText[Moon], birth.bodyText[Moon]);
-    EXPECT_EQ(reference.bodyText[Ascendant], birth.bodyText[Ascendant]);
+    EXPECT_NEAR(birth.bodyLongitude[Body::Sun] - reference.sunAtSunrise, 0.309, 0.01);
+    EXPECT_EQ(reference.bodyLongitude[Body::Moon], birth.bodyLongitude[Body::Moon]);
+    EXPECT_EQ(reference.bodyLongitude[Body::Ascendant], birth.bodyLongitude[Body::Ascendant]);
     // The ayanamsa stays the birth moment's: the reference Sun equals a birth-mode Sun at sunrise.
     const PlanetStep atSunrise = ComputePlanetPositions(PlanetMode::Birth, sunrise, b, asc, moon);
     EXPECT_EQ(atSunrise.bodyLongitude, reference.bodyLongitude);

@@ -76,9 +76,10 @@ TEST(Reference, TenBodiesAgreeWithSwissEphemeris)
         const AscendantStep asc = ComputeAscendant(b);
         const MoonStep moon = ComputeMoon(b);
         const PlanetStep step = ComputePlanetPositions(PlanetMode::Birth, b.birthInstant(), b, asc, moon);
-        for (std::size_t i = 0; i < kBodyCount; ++i) {
-            SCOPED_TRACE(bodyNames[i]);
-            const double arcMinutes = std::fabs(std::remainder(step.bodyLongitude[i] - c.longitude[i], 360.0)) * 60.0;
+        for (const Body body : kBodies) {
+            const std::size_t i = Index(body);
+            SCOPED_TRACE(i);
+            const double arcMinutes = std::fabs(std::remainder(step.bodyLongitude[body] - c.longitude[i], 360.0)) * 60.0;
             EXPECT_LE(arcMinutes, kToleranceArcMinutes[i]);
         }
     }

@@ -21,6 +21,12 @@ double DaysBetween(const StationMoment& from, const StationMoment& to)
 }
 
 const char* const planetNames[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+constexpr Body kPlanet[] = {Body::Mercury, Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn};
+
+std::string StationText(const StationMoment& s)
+{
+    return IsoText(MomentOf(s));
+}
 
 // The reference station list's rows that the tables carry verbatim, as its records read.
 TEST(RetrogradeStations, CarryTheReferenceRowsVerbatim)
@@ -28,32 +34,32 @@ TEST(RetrogradeStations, CarryTheReferenceRowsVerbatim)
     struct Row {
         int planet;
         int index; // -1: the last row
-        const char* retrograde;
-        const char* direct;
+        StationMoment retrograde; // year, month, day, hour, minute (UT)
+        StationMoment direct;
     };
     const Row rows[] = {
-        {0, 0, "3,15,1900,13,19,", "4,7,1900,18,42,"},
-        {0, -1, "12,1,2050,17,17,", "12,21,2050,11,33,"},
-        {1, 0, "6,16,1900,22,56,", "7,30,1900,2,44,"},
-        {1, -1, "9,25,2050,22,15,", "11,6,2050,19,4,"},
-        {2, 0, "1,13,1901,6,16,", "4,4,1901,7,21,"},
-        {2, -1, "7,15,2050,5,50,", "9,13,2050,9,41,"},
-        {3, 0, "3,27,1900,20,39,", "7,29,1900,1,35,"},
-        {3, -1, "12,21,2050,13,21,", "4,21,2051,23,46,"},
-        {4, 0, "4,14,1900,6,2,", "9,2,1900,14,39,"},
-        {4, -1, "5,18,2050,13,6,", "10,6,2050,11,5,"},
+        {0, 0, {1900, 3, 15, 13, 19}, {1900, 4, 7, 18, 42}},
+        {0, -1, {2050, 12, 1, 17, 17}, {2050, 12, 21, 11, 33}},
+        {1, 0, {1900, 6, 16, 22, 56}, {1900, 7, 30, 2, 44}},
+        {1, -1, {2050, 9, 25, 22, 15}, {2050, 11, 6, 19, 4}},
+        {2, 0, {1901, 1, 13, 6, 16}, {1901, 4, 4, 7, 21}},
+        {2, -1, {2050, 7, 15, 5, 50}, {2050, 9, 13, 9, 41}},
+        {3, 0, {1900, 3, 27, 20, 39}, {1900, 7, 29, 1, 35}},
+        {3, -1, {2050, 12, 21, 13, 21}, {2051, 4, 21, 23, 46}},
+        {4, 0, {1900, 4, 14, 6, 2}, {1900, 9, 2, 14, 39}},
+        {4, -1, {2050, 5, 18, 13, 6}, {2050, 10, 6, 11, 5}},
         // Mercury's period of December 2016 is row 368; Jupiter's and Saturn's of 1901 are row 1.
-        {0, 368, "12,19,2016,10,49,", "1,8,2017,9,39,"},
-        {3, 1, "4,30,1901,20,16,", "8,30,1901,20,59,"},
-        {4, 1, "4,26,1901,3,57,", "9,14,1901,0,9,"},
+        {0, 368, {2016, 12, 19, 10, 49}, {2017, 1, 8, 9, 39}},
+        {3, 1, {1901, 4, 30, 20, 16}, {1901, 8, 30, 20, 59}},
+        {4, 1, {1901, 4, 26, 3, 57}, {1901, 9, 14, 0, 9}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(planetNames[r.planet]) + " " + r.retrograde);
-        const auto table = RetrogradeStations(r.planet);
+        SCOPED_TRACE(std::string(planetNames[r.planet]) + " " + StationText(r.retrograde));
+        const auto table = RetrogradeStations(kPlanet[r.planet]);
         ASSERT_FALSE(table.empty());
         const RetrogradePeriod& period = r.index < 0 ? table.back() : table[static_cast<std::size_t>(r.index)];
-        EXPECT_EQ(StationRecordText(period.retrograde), r.retrograde);
-        EXPECT_EQ(StationRecordText(period.direct), r.direct);
+        EXPECT_EQ(period.retrograde, r.retrograde);
+        EXPECT_EQ(period.direct, r.direct);
     }
 }
 
@@ -76,10 +82,10 @@ TEST(RetrogradeStations, CoverEverySynodicCycleOfTheSpan)
     for (int planet = 0; planet < 5; ++planet) {
         SCOPED_TRACE(planetNames[planet]);
         const Shape& shape = shapes[planet];
-        const auto table = RetrogradeStations(planet);
+        const auto table = RetrogradeStations(kPlanet[planet]);
         ASSERT_EQ(table.size(), shape.rows);
         for (std::size_t i = 0; i < table.size(); ++i) {
-            SCOPED_TRACE("row " + std::to_string(i) + " " + StationRecordText(table[i].retrograde));
+            SCOPED_TRACE("row " + std::to_string(i) + " " + StationText(table[i].retrograde));
             const double length = DaysBetween(table[i].retrograde, table[i].direct);
             EXPECT_GE(length, shape.shortest - 0.05);
             EXPECT_LT(length, shape.longest + 0.05);
@@ -94,8 +100,8 @@ TEST(RetrogradeStations, CoverEverySynodicCycleOfTheSpan)
         EXPECT_LE(MomentOf(table.front().retrograde), MakeLocalTime(1901, 1, 31));
         EXPECT_GE(MomentOf(table.back().direct), MakeLocalTime(2050, 9, 1));
     }
-    EXPECT_TRUE(RetrogradeStations(5).empty());
-    EXPECT_TRUE(RetrogradeStations(-1).empty());
+    for (const Body body : {Body::Sun, Body::Moon, Body::Rahu, Body::Ketu, Body::Ascendant})
+        EXPECT_TRUE(RetrogradeStations(body).empty());
 }
 
 TEST(IsRetrograde, ComparesCalendarDatesStrictlyBetweenTheStations)
@@ -120,18 +126,19 @@ TEST(IsRetrograde, ComparesCalendarDatesStrictlyBetweenTheStations)
         {4, 1901, 9, 13, 23, true},   // Saturn's fixed direct station of 14 September 1901
         {4, 1901, 9, 14, 0, false},
         {0, 1899, 12, 31, 12, false}, // before the tables
-        {5, 2016, 12, 25, 12, false}, // no such planet
-        {-1, 2016, 12, 25, 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.planet) + " " + IsoText(MakeLocalTime(c.year, c.month, c.day, c.hour)));
-        EXPECT_EQ(IsRetrograde(c.planet, MakeLocalTime(c.year, c.month, c.day, c.hour, 30)), c.retrograde);
+        EXPECT_EQ(IsRetrograde(kPlanet[c.planet], MakeLocalTime(c.year, c.month, c.day, c.hour, 30)), c.retrograde);
     }
     for (int planet = 0; planet < 5; ++planet) {
         SCOPED_TRACE(planetNames[planet]);
         for (int month = 1; month <= 12; ++month)
-            EXPECT_FALSE(IsRetrograde(planet, MakeLocalTime(2052, month, 15)));
+            EXPECT_FALSE(IsRetrograde(kPlanet[planet], MakeLocalTime(2052, month, 15)));
     }
+    // The Sun, the Moon, the nodes and the ascendant have no stations: never retrograde.
+    EXPECT_FALSE(IsRetrograde(Body::Sun, MakeLocalTime(2016, 12, 25, 12)));
+    EXPECT_FALSE(IsRetrograde(Body::Rahu, MakeLocalTime(2016, 12, 25, 12)));
 }
 
 // The lookup against a plain scan of every row, on the dates around every station, where an
@@ -149,13 +156,13 @@ TEST(IsRetrograde, AgreesWithAScanOfEveryRowAroundEveryStation)
     };
     for (int planet = 0; planet < 5; ++planet) {
         SCOPED_TRACE(planetNames[planet]);
-        const auto table = RetrogradeStations(planet);
+        const auto table = RetrogradeStations(kPlanet[planet]);
         for (const RetrogradePeriod& p : table) {
             for (const StationMoment& station : {p.retrograde, p.direct}) {
                 const LocalTime date = MakeLocalTime(station.year, station.month, station.day, 13);
                 for (const int offset : {-1, 0, 1}) {
                     const LocalTime birth = AddDays(date, offset);
-                    ASSERT_EQ(IsRetrograde(planet, birth), scan(table, std::chrono::floor<std::chrono::days>(birth)))
+                    ASSERT_EQ(IsRetrograde(kPlanet[planet], birth), scan(table, std::chrono::floor<std::chrono::days>(birth)))
                         << IsoText(birth);
                 }
             }
@@ -163,23 +170,13 @@ TEST(IsRetrograde, AgreesWithAScanOfEveryRowAroundEveryStation)
     }
 }
 
-TEST(MarkRetrogrades, MarksRetrogradePlanetsOnceInBodyOrder)
+TEST(RetrogradeFlags, FlagsTheRetrogradePlanetsOfTheDate)
 {
     // 1 July 2020: Mercury, Jupiter and Saturn retrograde; Venus (direct since 25 June) and Mars not.
-    const LocalTime birth = MakeLocalTime(2020, 7, 1, 10, 15);
-    const std::array<std::string, kBodyCount> expected{"Sun",          "Moon",          "Mercury (R) ", "Venus", "Mars",
-                                                       "Jupiter (R) ", "Saturn (R) ", "Rahu",         "Ketu",  "Asc"};
-    const RetrogradeMarks first = MarkRetrogrades(birth);
-    EXPECT_EQ(first.retrograde, (std::array<bool, kRetrogradeBodyCount>{true, false, false, true, true}));
-    EXPECT_EQ(first.bodyLabels, expected);
-    // A second calculation starts from the plain names again: the marker never doubles.
-    const RetrogradeMarks second = MarkRetrogrades(birth);
-    EXPECT_EQ(second.bodyLabels, expected);
-
-    const RetrogradeMarks none = MarkRetrogrades(MakeLocalTime(2052, 1, 1));
-    EXPECT_EQ(none.retrograde, (std::array<bool, kRetrogradeBodyCount>{}));
-    for (std::size_t body = 0; body < kBodyCount; ++body)
-        EXPECT_EQ(none.bodyLabels[body], bodyNames[body]);
+    PerBody<bool> expected{};
+    expected[Body::Mercury] = expected[Body::Jupiter] = expected[Body::Saturn] = true;
+    EXPECT_EQ(RetrogradeFlags(MakeLocalTime(2020, 7, 1, 10, 15)), expected);
+    EXPECT_EQ(RetrogradeFlags(MakeLocalTime(2052, 1, 1)), PerBody<bool>{});
 }
 
 } // namespace

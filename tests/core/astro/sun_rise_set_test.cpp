@@ -151,7 +151,7 @@ TEST(SunRiseSetParts, RoundsToTheMinuteAndWrapsMidnight)
 {
     struct Case {
         double hours;
-        ClockReading clock;
+        HourMinute clock;
     };
     const Case cases[] = {
         {0.0, {0, 0}},
@@ -164,7 +164,7 @@ TEST(SunRiseSetParts, RoundsToTheMinuteAndWrapsMidnight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hours);
-        EXPECT_EQ(ClockReadingOf(c.hours), c.clock);
+        EXPECT_EQ(HourMinuteOf(c.hours), c.clock);
     }
 }
 

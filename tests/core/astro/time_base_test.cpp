@@ -8,7 +8,6 @@
 namespace tarameru {
 namespace {
 
-constexpr double kTrueFullTurn = 6.283185307179586;
 
 TEST(JulianDayNumber, WorkedDates)
 {
@@ -159,56 +158,6 @@ TEST(SiderealFrame, AyanamsaGrowsAboutFiftySecondsAYear)
         const long j = JulianDayNumber(6, 1, year);
         EXPECT_NEAR(AyanamsaOffset1900(CenturiesSince1900(j, 0.0)), AyanamsaOffset2000(CenturiesSince2000(j, 0.0)),
                     6.0 / 3600.0);
-    }
-}
-
-TEST(AngleRoutines, NormalizeDegreesOnceTakesOneStepEachWay)
-{
-    struct Row {
-        double in, out;
-    };
-    constexpr Row rows[] = {{-400.0, -40.0}, {725.0, 365.0}, {360.0, 360.0}, {-10.0, 350.0}, {0.0, 0.0}, {370.0, 10.0}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.in);
-        EXPECT_DOUBLE_EQ(NormalizeDegreesOnce(r.in), r.out);
-    }
-}
-
-TEST(AngleRoutines, ReduceRadiansLandsInOneTurn)
-{
-    const double fullTurn = 2.0 * kPi;
-    struct Row {
-        double in, out;
-    };
-    const Row rows[] = {{-0.5, fullTurn - 0.5}, {7.0, 7.0 - fullTurn}, {0.0, 0.0}, {-20.0, -20.0 + 4.0 * fullTurn},
-                        {100.0, 100.0 - 15.0 * fullTurn}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.in);
-        const double got = ReduceRadians(r.in);
-        EXPECT_NEAR(got, r.out, 1e-12);
-        EXPECT_GE(got, 0.0);
-        EXPECT_LT(got, fullTurn);
-    }
-    // The 14-digit π is kept on purpose: one turn is a hair short of the true 2π.
-    EXPECT_GT(ReduceRadians(kTrueFullTurn), 0.0);
-}
-
-TEST(AngleRoutines, Atan2FullCoversTheCircle)
-{
-    struct Row {
-        double y, x, expected;
-    };
-    const Row rows[] = {{0.0, -1.0, kPi},        {0.0, 0.0, 0.0},          {1.0, 0.0, kPi / 2.0},
-                        {-1.0, 0.0, -kPi / 2.0}, {1.0, 1.0, kPi / 4.0},    {1.0, -1.0, 3.0 * kPi / 4.0},
-                        {-1.0, -1.0, -3.0 * kPi / 4.0}, {-1.0, 1.0, -kPi / 4.0}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "y " << r.y << " x " << r.x);
-        EXPECT_NEAR(Atan2Full(r.y, r.x), r.expected, 1e-13);
-    }
-    for (int k = 0; k < 360; k += 7) {
-        SCOPED_TRACE(k);
-        const double a = k * kDegToRad;
-        EXPECT_NEAR(Atan2Full(3.0 * std::sin(a), 3.0 * std::cos(a)), std::atan2(std::sin(a), std::cos(a)), 2e-14);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "core/base/Notation.h"
-#include "core/chart/SpecialLagnas.h"
+#include "core/base/Angles.h"
 #include "core/chart/ComputeChart.h"
+#include "core/chart/SpecialLagnas.h"
 #include "core/input/TimeZones.h"
 
 #include <gtest/gtest.h>
@@ -31,84 +31,74 @@ BirthData Delhi(int year, int month, int day, int hour, int minute, int second =
 
 TEST(ComputeChart, NightBirthCountsFromTheDaysOwnSunrise)
 {
-    const ChartResult chart = ComputeChart(Delhi(2000, 1, 1, 21, 0));
+    const Chart chart = ComputeChart(Delhi(2000, 1, 1, 21, 0));
     EXPECT_EQ(IsoText(chart.referenceSunrise), "2000-01-01T07:14:00");
     EXPECT_EQ(chart.minutesFromSunrise, 826);
-    EXPECT_EQ(chart.bhavaLagnaText, "12 Can 35");
-    EXPECT_EQ(chart.bhavaLagnaSign, 3);
-    EXPECT_EQ(chart.bhavaLagnaDetails[1], "Cancer");
-    EXPECT_EQ(chart.bhavaLagnaDetails[0], "Kataka");
+    EXPECT_EQ(chart.bhavaLagna.sign, Sign::Cancer); // 12° 35′ Cancer
     // The Bhava Lagna is the Sun at sunrise plus one sign per two hours.
-    EXPECT_NEAR(Normalize360(chart.bhavaLagna - chart.sunAtSunrise), 826 * 0.25 - 180.0 + 180.0, 1e-9);
-    EXPECT_NEAR(chart.horaLagna, Normalize360(chart.sunAtSunrise + 413.0), 1e-9);
-    EXPECT_NEAR(chart.ghatiLagna, Normalize360(chart.sunAtSunrise + 1032.5), 1e-9);
+    EXPECT_NEAR(Normalize360(chart.bhavaLagna.longitude - chart.sunAtSunrise), 826 * 0.25, 1e-9);
+    EXPECT_NEAR(chart.horaLagna.longitude, Normalize360(chart.sunAtSunrise + 413.0), 1e-9);
+    EXPECT_NEAR(chart.ghatiLagna.longitude, Normalize360(chart.sunAtSunrise + 1032.5), 1e-9);
 }
 
 TEST(ComputeChart, BirthAtSunriseGivesThreeLagnasAtTheSun)
 {
-    const ChartResult probe = ComputeChart(Delhi(2000, 6, 21, 12, 0));
+    const Chart probe = ComputeChart(Delhi(2000, 6, 21, 12, 0));
     const CivilTime sunrise = ToCivil(probe.sunrise[1]);
-    const ChartResult chart = ComputeChart(Delhi(2000, 6, 21, sunrise.hour, sunrise.minute));
+    const Chart chart = ComputeChart(Delhi(2000, 6, 21, sunrise.hour, sunrise.minute));
     EXPECT_EQ(chart.referenceSunrise, probe.sunrise[1]);
     EXPECT_EQ(chart.minutesFromSunrise, 0);
-    EXPECT_DOUBLE_EQ(chart.bhavaLagna, chart.sunAtSunrise);
-    EXPECT_DOUBLE_EQ(chart.horaLagna, chart.sunAtSunrise);
-    EXPECT_DOUBLE_EQ(chart.ghatiLagna, chart.sunAtSunrise);
+    EXPECT_DOUBLE_EQ(chart.bhavaLagna.longitude, chart.sunAtSunrise);
+    EXPECT_DOUBLE_EQ(chart.horaLagna.longitude, chart.sunAtSunrise);
+    EXPECT_DOUBLE_EQ(chart.ghatiLagna.longitude, chart.sunAtSunrise);
     // The Sun moves about 1° a day: at sunrise it is within a few arcminutes of its birth place.
-    EXPECT_NEAR(chart.sunAtSunrise, chart.bodyLongitude[Sun], 0.01);
-    EXPECT_EQ(chart.bhavaLagnaSign, SignOfLongitude(chart.bodyLongitude[Sun]));
+    EXPECT_NEAR(chart.sunAtSunrise, chart.bodyLongitude[Body::Sun], 0.01);
+    EXPECT_EQ(chart.bhavaLagna.sign, chart.bodySign[Body::Sun]);
+    // All three lagnas in the Sun's sign, placed after the arudhas: Ghati, Hora, Bhava last.
+    const MarkerList& cell = chart.markers[chart.bodySign[Body::Sun]];
+    ASSERT_GE(cell.size(), 3u);
+    EXPECT_EQ(cell[cell.size() - 3], Marker::Ghati);
+    EXPECT_EQ(cell[cell.size() - 2], Marker::Hora);
+    EXPECT_EQ(cell[cell.size() - 1], Marker::Bhava);
 }
 
 TEST(ComputeChart, PreDawnBirthCountsFromTheDayBefore)
 {
-    const ChartResult chart = ComputeChart(Delhi(2000, 1, 2, 2, 0));
+    const Chart chart = ComputeChart(Delhi(2000, 1, 2, 2, 0));
     EXPECT_EQ(chart.referenceSunrise, chart.sunrise[0]);
     EXPECT_GT(chart.minutesFromSunrise, 1100);
     EXPECT_LT(chart.minutesFromSunrise, 1200);
 }
 
-TEST(ComputeChart, FillsCellsMarkersAndDetailsConsistently)
+TEST(ComputeChart, PlacesSixteenMarkersAndKeepsEveryLongitudeInOneTurn)
 {
     // 1 July 2020: Mercury, Jupiter and Saturn retrograde; the Sun, Mercury and Rahu in Gemini.
-    const ChartResult chart = ComputeChart(Delhi(2020, 7, 1, 12, 0));
-    EXPECT_TRUE(chart.retrograde[0]);
-    EXPECT_TRUE(chart.retrograde[3]);
-    EXPECT_TRUE(chart.retrograde[4]);
-    EXPECT_EQ(chart.bodyLabels[Saturn], "Saturn (R) ");
-    EXPECT_EQ(chart.signCellText[2], "\r\nSun\r\nMercury (R) \r\nRahu");
-    EXPECT_EQ(chart.signCellText[8], "\r\nJupiter (R) \r\nKetu");
-    EXPECT_EQ(chart.signCellText[9], "\r\nSaturn (R) ");
+    const Chart chart = ComputeChart(Delhi(2020, 7, 1, 12, 0));
+    EXPECT_TRUE(chart.retrograde[Body::Mercury]);
+    EXPECT_TRUE(chart.retrograde[Body::Jupiter]);
+    EXPECT_TRUE(chart.retrograde[Body::Saturn]);
+    EXPECT_EQ(chart.bodySign[Body::Rahu], Sign::Gemini);
 
-    int bodiesPlaced = 0;
-    for (int sign = 0; sign < kSignCount; ++sign) {
-        const std::string& cell = chart.signCellText[static_cast<std::size_t>(sign)];
-        for (std::size_t at = cell.find("\r\n"); at != std::string::npos; at = cell.find("\r\n", at + 2))
-            ++bodiesPlaced;
+    // 13 arudha markers (house 1 places its lord as well), then Ghati, Hora and Bhava: 16, one of them Bhava.
+    std::size_t markers = 0;
+    int bhava = 0;
+    for (const MarkerList& cell : chart.markers) {
+        markers += cell.size();
+        for (const Marker m : cell)
+            bhava += m == Marker::Bhava ? 1 : 0;
     }
-    EXPECT_EQ(bodiesPlaced, kBodyCount);
+    EXPECT_EQ(markers, 16u);
+    EXPECT_EQ(bhava, 1);
+    EXPECT_EQ(chart.markers[chart.bhavaLagna.sign][chart.markers[chart.bhavaLagna.sign].size() - 1], Marker::Bhava);
+    EXPECT_EQ(chart.markers[chart.arudhaSign[0]][0], Marker::Arudha);
 
-    // Markers: 13 arudha lines (house 1 places two), then Ghati, Hora and Bhava: 16 lines, one "BL".
-    int lines = 0;
-    int bl = 0;
-    for (const std::string& marker : chart.markerCellText) {
-        for (std::size_t at = marker.find("\r\n"); at != std::string::npos; at = marker.find("\r\n", at + 2))
-            ++lines;
-        bl += marker.find("BL") != std::string::npos ? 1 : 0;
+    for (const Body body : kBodies) {
+        SCOPED_TRACE(Index(body));
+        EXPECT_GE(chart.bodyLongitude[body], 0.0);
+        EXPECT_LT(chart.bodyLongitude[body], 360.0);
+        EXPECT_EQ(chart.bodySign[body], SignOfLongitude(chart.bodyLongitude[body]));
     }
-    EXPECT_EQ(lines, 16);
-    EXPECT_EQ(bl, 1);
-    const std::string& blCell = chart.markerCellText[static_cast<std::size_t>(chart.bhavaLagnaSign)];
-    EXPECT_EQ(blCell.substr(blCell.size() - 4), "\r\nBL");
-
-    EXPECT_EQ(chart.dobText, "July/1/2020");
-    EXPECT_EQ(chart.tobText, "12:0");
-    EXPECT_EQ(chart.latitudeText, "28° 36' N");
-    EXPECT_EQ(chart.longitudeText, "77° 12' E");
-    for (int house = 0; house < 12; ++house) {
-        EXPECT_GE(chart.arudhaSign[static_cast<std::size_t>(house)], 1);
-        EXPECT_LE(chart.arudhaSign[static_cast<std::size_t>(house)], 12);
-    }
-    EXPECT_NEAR(Normalize360(chart.bodyLongitude[Ketu] - chart.bodyLongitude[Rahu]), 180.0, 1e-9);
+    EXPECT_NEAR(Normalize360(chart.bodyLongitude[Body::Ketu] - chart.bodyLongitude[Body::Rahu]), 180.0, 1e-9);
 }
 
 TEST(ComputeChart, ComputesPolarDaysAndSaysSo)
@@ -120,12 +110,12 @@ TEST(ComputeChart, ComputesPolarDaysAndSaysSo)
     b.lonMinutes = 0;
     b.zoneHours = -1;
     b.zoneMinutes = 0;
-    const ChartResult chart = ComputeChart(b);
+    const Chart chart = ComputeChart(b);
     EXPECT_TRUE(chart.substitutedSunTimes[0] && chart.substitutedSunTimes[1] && chart.substitutedSunTimes[2]);
     EXPECT_EQ(IsoText(chart.referenceSunrise), "1990-06-21T05:21:00");
     EXPECT_EQ(chart.minutesFromSunrise, 399);
 
-    const ChartResult ordinary = ComputeChart(Delhi(1990, 6, 21, 12, 0));
+    const Chart ordinary = ComputeChart(Delhi(1990, 6, 21, 12, 0));
     EXPECT_FALSE(ordinary.substitutedSunTimes[0] || ordinary.substitutedSunTimes[1] || ordinary.substitutedSunTimes[2]);
 }
 
@@ -135,11 +125,13 @@ TEST(ComputeChart, DaylightSavingMovesEveryClockByAnHour)
     // positions and the same Bhava Lagna: sunrise and birth are in one clock.
     BirthData summer = Delhi(1995, 7, 4, 13, 0);
     summer.dst = true;
-    const ChartResult a = ComputeChart(summer);
-    const ChartResult b = ComputeChart(Delhi(1995, 7, 4, 12, 0));
-    EXPECT_EQ(a.bodyText, b.bodyText);
+    const Chart a = ComputeChart(summer);
+    const Chart b = ComputeChart(Delhi(1995, 7, 4, 12, 0));
+    EXPECT_EQ(a.bodySign, b.bodySign);
+    for (const Body body : kBodies)
+        EXPECT_NEAR(a.bodyLongitude[body], b.bodyLongitude[body], 1e-9) << Index(body);
     EXPECT_EQ(a.minutesFromSunrise, b.minutesFromSunrise);
-    EXPECT_NEAR(a.bhavaLagna, b.bhavaLagna, 1e-6);
+    EXPECT_NEAR(a.bhavaLagna.longitude, b.bhavaLagna.longitude, 1e-6);
 }
 
 } // namespace

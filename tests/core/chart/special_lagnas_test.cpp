@@ -1,4 +1,4 @@
-#include "core/base/Notation.h"
+#include "core/base/Angles.h"
 #include "core/chart/SpecialLagnas.h"
 
 #include <gtest/gtest.h>
@@ -50,94 +50,62 @@ TEST(SpecialLagna, AdvancesAtItsRateAndWrapsBelow360)
     }
 }
 
-// Bodies in body order (Sun … Asc) placed at the middle of the given signs.
-std::array<std::string, kBodyCount> BodiesInSigns(const std::array<int, kBodyCount>& signs)
+// Each body's sign from sign indices in body order (Sun … Asc).
+PerBody<Sign> Signs(const std::array<int, kBodyCount>& indices)
 {
-    std::array<std::string, kBodyCount> text{};
-    for (std::size_t i = 0; i < signs.size(); ++i)
-        text[i] = ShortPositionOf(30.0 * signs[i] + 15.0);
-    return text;
+    PerBody<Sign> signs{};
+    for (const Body body : kBodies)
+        signs[body] = static_cast<Sign>(indices[Index(body)]);
+    return signs;
 }
 
 TEST(HouseArudha, CountsFromTheHouseToItsLordAndAsFarAgain)
 {
-    //                              Sun Moon Mer Ven Mar Jup Sat Rahu Ketu Asc   (sign indices)
-    const auto chart = BodiesInSigns({9, 3, 2, 10, 0, 5, 6, 1, 7, 0});
+    //                            Sun Moon Mer Ven Mar Jup Sat Rahu Ketu Asc   (sign indices)
+    const PerBody<Sign> chart = Signs({9, 3, 2, 10, 0, 5, 6, 1, 7, 0});
     struct Case {
         const char* what;
         int house;
-        int ascendantSign;
-        const char* lord;
-        int arudha;
-        int lordSign;
+        int arudha;   // sign number
+        int lordSign; // sign number
     };
+    // Aries rising: house n is sign number n.
     const Case cases[] = {
-        // Aries rising, Mars in Aries: lord in the house itself, the tenth from it.
-        {"lord in the house", 1, 1, "Mars", 10, 1},
+        // House 1 Aries, Mars in Aries: lord in the house itself, the tenth from it.
+        {"lord in the house", 1, 10, 1},
         // House 2 Taurus, Venus in Aquarius (10th from Taurus): 2 × 9 = 18 → 6 → the 7th from
         // the house, so the tenth from that: Leo.
-        {"seventh from the house", 2, 1, "Venus", 5, 11},
+        {"seventh from the house", 2, 5, 11},
         // House 3 Gemini, Mercury in Gemini: the tenth from Gemini is Pisces.
-        {"own sign, house 3", 3, 1, "Mercury", 12, 3},
+        {"own sign, house 3", 3, 12, 3},
         // House 4 Cancer, Moon in Cancer.
-        {"own sign, house 4", 4, 1, "Moon", 1, 4},
+        {"own sign, house 4", 4, 1, 4},
+        // House 5 Leo, the Sun in Capricorn (6th from Leo): 2 × 5 = 10 signs on → Gemini.
+        {"plain count past Pisces", 5, 3, 10},
         // House 6 Virgo, Mercury in Gemini (10th from Virgo): 2 × (3 − 6) = −6 → 6 → Pisces is
         // the 7th from Virgo, so the tenth from Pisces: Sagittarius.
-        {"negative distance", 6, 1, "Mercury", 9, 3},
+        {"negative distance", 6, 9, 3},
         // House 10 Capricorn, Saturn in Libra (10th from Capricorn) → same rule: Aries.
-        {"wraps past Pisces", 10, 1, "Saturn", 1, 7},
+        {"wraps past Pisces", 10, 1, 7},
         // House 9 Sagittarius, Jupiter in Virgo: 2 × (6 − 9) = −6 → 6 → Gemini, the seventh: Pisces.
-        {"Jupiter", 9, 1, "Jupiter", 12, 6},
+        {"Jupiter", 9, 12, 6},
         // House 12 Pisces, Jupiter in Virgo (7th from Pisces): d = 0 → 9 → Sagittarius.
-        {"lord in the seventh", 12, 1, "Jupiter", 9, 6},
+        {"lord in the seventh", 12, 9, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto result = HouseArudha(c.house, c.ascendantSign, c.lord, chart);
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->arudhaSign, c.arudha);
-        EXPECT_EQ(result->lordSign, c.lordSign);
+        const ArudhaResult result = HouseArudha(c.house, Sign::Aries, chart);
+        EXPECT_EQ(Number(result.arudha), c.arudha);
+        EXPECT_EQ(Number(result.lord), c.lordSign);
     }
 
     // A plain count: Venus in Cancer for house 2 (Taurus): Cancer is 3rd from Taurus, the
     // 3rd from Cancer is Virgo.
-    const auto other = BodiesInSigns({0, 0, 0, 3, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(HouseArudha(2, 1, "Venus", other)->arudhaSign, 6);
-    EXPECT_EQ(HouseArudha(1, 1, "Nobody", other), std::nullopt);
-}
-
-TEST(Markers, StackInPlacementOrderSoBlFallsOnItsLine)
-{
-    MarkerCells markers{};
-    // Sun at sunrise 350°, 60 minutes: Ghati in Gemini, Hora and Bhava in Aries.
-    EXPECT_EQ(PlaceLongitudeMarker(markers, ShortPositionOf(SpecialLagna(350.0, 60, kGhatiRate)), ""), 2);
-    EXPECT_EQ(PlaceLongitudeMarker(markers, ShortPositionOf(SpecialLagna(350.0, 60, kHoraRate)), ""), 0);
-    EXPECT_EQ(PlaceLongitudeMarker(markers, ShortPositionOf(SpecialLagna(350.0, 60, kBhavaRate)), "BL"), 0);
-    EXPECT_EQ(markers[0], "\r\n\r\nBL");
-    EXPECT_EQ(markers[2], "\r\n");
-    EXPECT_EQ(PlaceLongitudeMarker(markers, "12 Xyz 00", "BL"), std::nullopt);
-    for (int k : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-        EXPECT_EQ(markers[static_cast<std::size_t>(k)], "");
-}
-
-TEST(FillSignCells, ListsBodiesInBodyOrderOnePerLine)
-{
-    //                              Sun Moon Mer Ven Mar Jup Sat Rahu Ketu Asc
-    const auto text = BodiesInSigns({9, 3, 9, 10, 0, 5, 9, 1, 7, 0});
-    auto labels = std::array<std::string, kBodyCount>{};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = std::string(bodyNames[i]);
-    labels[2] = "Mercury (R) ";
-    labels[6] = "Saturn (R) ";
-    auto withUnknown = text;
-    withUnknown[5] = "15 Xyz 00";
-
-    const auto cells = FillSignCells(withUnknown, labels);
-    EXPECT_EQ(cells[9], "\r\nSun\r\nMercury (R) \r\nSaturn (R) ");
-    EXPECT_EQ(cells[0], "\r\nMars\r\nAsc");
-    EXPECT_EQ(cells[3], "\r\nMoon");
-    EXPECT_EQ(cells[5], ""); // a text with no sign is placed nowhere
-    EXPECT_EQ(cells[2], "");
+    const PerBody<Sign> other = Signs({0, 0, 0, 3, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(HouseArudha(2, Sign::Aries, other).arudha, Sign::Virgo);
+    // The houses count from the ascendant: with Scorpio rising house 4 is Aquarius, ruled by
+    // Saturn, here in Aries (3rd from Aquarius): 2 × 2 = 4 signs on → Gemini.
+    EXPECT_EQ(HouseArudha(4, Sign::Scorpio, other), (ArudhaResult{Sign::Gemini, Sign::Aries}));
 }
 
 } // namespace

@@ -101,18 +101,6 @@ TEST(SignTable, AttributeCellsReadExactlyAsWritten)
     }
 }
 
-TEST(SignTable, AbbreviationsAndRulersAgreeWithTheChartTables)
-{
-    const auto& table = LoadSignTable();
-    for (int sign = 0; sign < kSignCount; ++sign) {
-        SCOPED_TRACE(sign);
-        const auto s = static_cast<std::size_t>(sign);
-        EXPECT_EQ(table.Cell(SignColumn::Abbreviation, sign), signAbbreviations[s]);
-        EXPECT_EQ(table.Cell(SignColumn::RulingPlanet, sign), signLords[s]);
-        EXPECT_EQ(table.Cell(SignColumn::Abbreviation, sign), signString.substr(3 * s, 3));
-    }
-}
-
 TEST(SignTable, RowsAndDetailsMatchTheCells)
 {
     const auto& table = LoadSignTable();

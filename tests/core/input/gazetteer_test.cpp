@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace tarameru {
 namespace {
 
@@ -135,14 +138,105 @@ TEST(ChooseZone, GivesTheRowAndBoxOfTheClockAtTheBirth)
         EXPECT_EQ(choice.zoneRow, c.row);
         EXPECT_EQ(choice.dst, c.dst);
         if (*c.notice == '\0') {
-            EXPECT_EQ(choice.notice, "");
+            EXPECT_EQ(choice.notice, std::nullopt);
         } else {
-            EXPECT_NE(choice.notice.find(c.notice), std::string::npos) << choice.notice;
+            ASSERT_TRUE(choice.notice.has_value());
+            const std::string text = EnglishText(*choice.notice);
+            EXPECT_NE(text.find(c.notice), std::string::npos) << text;
         }
         // Whenever both are set, the row and the box give the clock's own offset.
         if (choice.zoneRow && choice.dst) {
             EXPECT_EQ(RowOffsetEast(*choice.zoneRow) + (*choice.dst ? 3600 : 0), c.clock.first.offsetSecondsEast);
         }
+    }
+}
+
+// Every notice, as identifier and as English sentence: the sentences are the ones the place
+// search showed before its notices became identifiers, word for word.
+TEST(ChooseZone, SaysWhatItLeavesAsItWasWithANoticeOfEachKind)
+{
+    using Kind = LocalClock::Kind;
+    struct Case {
+        NoticeId id;
+        LocalClock clock;
+        const char* zone;
+        CivilTime birth;
+        const char* english;
+    };
+    const Case cases[] = {
+        {NoticeId::NoRowForOffset, {Kind::Single, {20700, 20700, false}, {}}, "Asia/Kathmandu", {1990, 6, 1, 12},
+         "No time zone of the list has the offset +5:45 from Universal Time that the clocks of Asia/Kathmandu "
+         "showed at 12:00:00 on June 1,1990, so the time zone and the \"Daylight Saving Time\" box stay as "
+         "they are. Convert the time of birth to one of the listed zones and choose that zone."},
+        {NoticeId::NoRowForDaylightOffset, {Kind::Single, {20700, 18000, true}, {}}, "Asia/Kathmandu", {1990, 6, 1, 12},
+         "No time zone of the list has the offset +5:45 (+5:00 without daylight saving) from Universal Time "
+         "that the clocks of Asia/Kathmandu showed at 12:00:00 on June 1,1990, so the time zone and the "
+         "\"Daylight Saving Time\" box stay as they are. Convert the time of birth to one of the listed zones "
+         "and choose that zone."},
+        {NoticeId::SkippedBoxLeft, {Kind::Skipped, {-18000, -18000, false}, {-14400, -18000, true}}, "America/New_York", {1995, 4, 2, 2, 30},
+         "The time 02:30:00 on April 2,1995 did not exist in America/New_York: the clocks were put forward "
+         "over it, from -5:00 to -4:00. Check the time of birth. The \"Daylight Saving Time\" box stays as it "
+         "is."},
+        {NoticeId::SkippedBothLeft, {Kind::Skipped, {19800, 19800, false}, {20700, 20700, false}}, "Asia/Kathmandu", {1986, 1, 1, 0, 5},
+         "The time 00:05:00 on January 1,1986 did not exist in Asia/Kathmandu: the clocks were put forward "
+         "over it, from +5:30 to +5:45. Check the time of birth. The time zone and the \"Daylight Saving "
+         "Time\" box stay as they are."},
+        {NoticeId::RepeatedTickFirst, {Kind::Repeated, {-14400, -18000, true}, {-18000, -18000, false}}, "America/New_York", {1995, 10, 29, 1, 30},
+         "The time 01:30:00 on October 29,1995 happened twice in America/New_York: first at -4:00, then again "
+         "at -5:00 after the clocks were put back, so it is ambiguous. The \"Daylight Saving Time\" box stays "
+         "as it is: tick it for the first, clear it for the second."},
+        {NoticeId::RepeatedBoxLeft, {Kind::Repeated, {-18000, -18000, false}, {-14400, -18000, true}}, "America/New_York", {1995, 10, 29, 1, 30},
+         "The time 01:30:00 on October 29,1995 happened twice in America/New_York: first at -5:00, then again "
+         "at -4:00 after the clocks were put back, so it is ambiguous. The \"Daylight Saving Time\" box stays "
+         "as it is."},
+        {NoticeId::RepeatedBothLeft, {Kind::Repeated, {19800, 19800, false}, {20700, 20700, false}}, "Asia/Kathmandu", {1986, 1, 1, 0, 5},
+         "The time 00:05:00 on January 1,1986 happened twice in Asia/Kathmandu: first at +5:30, then again at "
+         "+5:45 after the clocks were put back, so it is ambiguous. The time zone and the \"Daylight Saving "
+         "Time\" box stay as they are."},
+        {NoticeId::UnknownTimeZone, {Kind::UnknownZone, {}, {}}, "Mars/Olympus", {1995, 1, 1},
+         "The time zone of this place, Mars/Olympus, is not in this computer's time zone database, so the "
+         "time zone and the \"Daylight Saving Time\" box stay as they are."},
+        {NoticeId::NoTimeZone, {Kind::UnknownZone, {}, {}}, "", {1995, 1, 1},
+         "The place list gives no time zone for this place, so the time zone and the \"Daylight Saving Time\" "
+         "box stay as they are."},
+        {NoticeId::InvalidDate, {Kind::Single, {3600, 3600, false}, {}}, "Europe/Madrid", {1995, 6, 31},
+         "The date of birth on the form, June 31,1995, does not exist, so the time zone and the \"Daylight "
+         "Saving Time\" box stay as they are."},
+    };
+    std::set<NoticeId> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const ZoneChoice choice = ChooseZone(c.clock, c.zone, c.birth);
+        ASSERT_TRUE(choice.notice.has_value());
+        EXPECT_EQ(choice.notice->id, c.id);
+        EXPECT_EQ(EnglishText(*choice.notice), c.english);
+        seen.insert(c.id);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kNoticeIdCount));
+}
+
+TEST(Notice, FillsNumberedPlaceholdersOnceAndInTheirOwnPlaces)
+{
+    // Arguments go where their numbers stand, not in the order given; a "%2" inside an argument is
+    // not read again; a placeholder without an argument stays as it is, as QString::arg leaves it.
+    const Notice notice{NoticeId::NoRowForDaylightOffset, {"+5:45", "%2", "Asia/Kathmandu", "12:00:00", "June 1,1990"}};
+    EXPECT_EQ(EnglishText(notice),
+              "No time zone of the list has the offset +5:45 (%2 without daylight saving) from Universal Time that the "
+              "clocks of Asia/Kathmandu showed at 12:00:00 on June 1,1990, so the time zone and the \"Daylight Saving "
+              "Time\" box stay as they are. Convert the time of birth to one of the listed zones and choose that zone.");
+    EXPECT_EQ(EnglishText(Notice{NoticeId::UnknownTimeZone, {}}).substr(0, 31), "The time zone of this place, %1");
+    // Every template names each of its arguments once, %1 … %n without gaps.
+    for (int i = 0; i < kNoticeIdCount; ++i) {
+        const std::string_view text = EnglishTemplate(static_cast<NoticeId>(i));
+        SCOPED_TRACE(std::string(text));
+        int count = 0;
+        while (text.find("%" + std::to_string(count + 1)) != std::string_view::npos)
+            ++count;
+        for (int n = 1; n <= count; ++n) {
+            const std::string placeholder = "%" + std::to_string(n);
+            EXPECT_EQ(text.find(placeholder), text.rfind(placeholder));
+        }
+        EXPECT_EQ(text.find("%" + std::to_string(count + 2)), std::string_view::npos);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gui/app/Application.h"
 #include "gui/common/WebPages.h"
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "core/content/SignTable.h"
 #include "gui/result/ChartWindow.h"
 #include "gui/input/BirthForm.h"
@@ -123,7 +124,7 @@ private:
 
     // The frame is up, alone with its one result window, and that window shows `chart` and
     // nothing else.
-    void verifyShows(const ChartResult& chart)
+    void verifyShows(const ChartTexts& chart)
     {
         ResultFrame* frame = program->frame();
         QVERIFY(frame);
@@ -201,8 +202,8 @@ private slots:
         PressCalculate();
         QVERIFY(platform.messages.isEmpty());
 
-        const ChartResult expected = ComputeChart(typed.birth);
-        verifyShows(expected);
+        const Chart expected = ComputeChart(typed.birth);
+        verifyShows(FormatChart(expected, typed.birth));
         ResultFrame& frame = *program->frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QVERIFY(frame.windowState().testFlag(Qt::WindowMaximized));
@@ -229,8 +230,8 @@ private slots:
         QCOMPARE(labelText(display, "lblCity"), QStringLiteral("Hanga Roa"));
 
         // The details tab describes the Bhava Lagna's sign, Scorpio, not the ascendant's.
-        QCOMPARE(expected.bodyText[Ascendant].substr(3, 3), std::string("Sag"));
-        QCOMPARE(expected.bhavaLagnaSign, 7);
+        QCOMPARE(expected.bodySign[Body::Ascendant], Sign::Sagittarius);
+        QCOMPARE(expected.bhavaLagna.sign, Sign::Scorpio);
         QCOMPARE(labelText(display, "lblArudhaLagnaPresentInSign"), QStringLiteral("Scorpio"));
         QCOMPARE(labelText(display, "lblRullingPlanet"), QStringLiteral("Mars"));
     }
@@ -263,7 +264,7 @@ private slots:
 
         // The same values give the same chart again, in new windows.
         PressCalculate();
-        verifyShows(ComputeChart(first.birth));
+        verifyShows(FormatChart(ComputeChart(first.birth), first.birth));
 
         // File ▸ Back does what the button does; then other data leaves no trace of the first.
         QPointer<ResultFrame> secondFrame = program->frame();
@@ -276,11 +277,11 @@ private slots:
         const TypedBirth other = delhiBirth();
         Type(other);
         PressCalculate();
-        const ChartResult expected = ComputeChart(other.birth);
-        verifyShows(expected);
+        const Chart expected = ComputeChart(other.birth);
+        verifyShows(FormatChart(expected, other.birth));
         QCOMPARE(labelText(*program->frame()->chartWindow(), "lblDOB"), QStringLiteral("March/7/1975"));
         QCOMPARE(labelText(*program->frame()->chartWindow(), "lblLongitude"), QStringLiteral("77° 12' E"));
-        QVERIFY(expected.bhavaLagnaSign != 7);
+        QVERIFY(expected.bhavaLagna.sign != Sign::Scorpio);
         QVERIFY(!labelText(*program->frame()->chartWindow(), "lblArudha_7").contains(QStringLiteral("BL")));
     }
 
@@ -397,7 +398,7 @@ private slots:
     void polarDayToldOnceThenShown()
     {
         const TypedBirth typed = polarBirth();
-        const ChartResult expected = ComputeChart(typed.birth);
+        const Chart expected = ComputeChart(typed.birth);
         QVERIFY(expected.substitutedSunTimes[1]);
         bool frameUpDuringMessage = true;
         platform.onMessage = [&](const FakePlatform::Message&) {
@@ -412,7 +413,7 @@ private slots:
         QCOMPARE(told.icon, MessageIcon::Information);
         QCOMPARE(told.buttons, MessageButtons::Ok);
         QVERIFY(!frameUpDuringMessage);
-        verifyShows(expected);
+        verifyShows(FormatChart(expected, typed.birth));
         QCOMPARE(labelText(*program->frame()->chartWindow(), "lblLatitude"), QStringLiteral("70° 0' N"));
     }
 };

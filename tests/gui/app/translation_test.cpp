@@ -4,6 +4,7 @@
 // pseudo-translation (every text wrapped in ‹ ›) no window, menu or message shows a text that
 // bypassed translation.
 #include "core/base/Records.h"
+#include "core/format/Names.h"
 #include "core/input/Gazetteer.h"
 #include "core/input/Messages.h"
 #include "core/input/TimeZones.h"
@@ -239,6 +240,12 @@ void TranslationTest::windowCopiesEqualTheCoreTexts()
         QCOMPARE(QString::fromUtf8(bodyCaptionSources()[body]), fromView(bodyCaptions[body]));
     for (std::size_t row = 0; row < TimeZoneTable().size(); ++row)
         QCOMPARE(QString::fromUtf8(zoneRowSources()[row]), fromView(TimeZoneTable()[row].displayText));
+    for (int id = 0; id < kNoticeIdCount; ++id)
+        QCOMPARE(QString::fromUtf8(noticeSources()[static_cast<std::size_t>(id)]),
+                 fromView(EnglishTemplate(static_cast<NoticeId>(id))));
+    // A notice is filled as the core fills it.
+    const Notice skipped{NoticeId::SkippedBoxLeft, {"02:30", "March 26,1995", "Europe/Berlin", "+01:00", "+02:00"}};
+    QCOMPARE(noticeText(skipped), QString::fromStdString(EnglishText(skipped)));
 
     // Without a catalogue the windows show these texts as they are.
     QCOMPARE(messageText(MessageId::LonMinutesRange),

@@ -5,6 +5,7 @@
 #include "support/FormControls.h"
 #include "support/FakePlatform.h"
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "core/input/Gazetteer.h"
 #include "gui/input/PlaceSearch.h"
 #include "gui/input/BirthForm.h"
@@ -433,14 +434,15 @@ private slots:
         atlas.zoneMinutes = typed[7];
         atlas.dst = false;
 
-        const ChartResult fromLookup = ComputeChart(*looked);
-        const ChartResult fromAtlas = ComputeChart(atlas);
-        QVERIFY2(std::abs(fromLookup.bodyLongitude[Ascendant] - fromAtlas.bodyLongitude[Ascendant]) < 1e-6,
+        const Chart fromLookup = ComputeChart(*looked);
+        const Chart fromAtlas = ComputeChart(atlas);
+        QVERIFY2(std::abs(fromLookup.bodyLongitude[Body::Ascendant] - fromAtlas.bodyLongitude[Body::Ascendant]) < 1e-6,
                  qPrintable(QStringLiteral("%1 against %2")
-                                .arg(fromLookup.bodyLongitude[Ascendant])
-                                .arg(fromAtlas.bodyLongitude[Ascendant])));
-        QCOMPARE(fromLookup.bodyText[Ascendant], fromAtlas.bodyText[Ascendant]);
-        QCOMPARE(fromLookup.bodyText[Moon], fromAtlas.bodyText[Moon]);
+                                .arg(fromLookup.bodyLongitude[Body::Ascendant])
+                                .arg(fromAtlas.bodyLongitude[Body::Ascendant])));
+        const ChartTexts lookupTexts = FormatChart(fromLookup, *looked);
+        const ChartTexts atlasTexts = FormatChart(fromAtlas, atlas);
+        QCOMPARE(lookupTexts.bodyText, atlasTexts.bodyText);
     }
 };
 

@@ -5,6 +5,7 @@
 // The chart is computed by ComputeChart from the birth below, exactly as the program computes it.
 // scripts/screenshots.sh builds this program and runs it on an X display under Xvfb.
 #include "core/chart/ComputeChart.h"
+#include "core/format/ChartTexts.h"
 #include "gui/common/Platform.h"
 #include "gui/result/ChartWindow.h"
 
@@ -65,7 +66,8 @@ int main(int argc, char* argv[])
 
     QtPlatform platform;
     ChartWindow window(platform);
-    window.showChart(ComputeChart(fixedBirth()));
+    const BirthData birth = fixedBirth();
+    window.showChart(FormatChart(ComputeChart(birth), birth));
     window.show();
     QApplication::processEvents();
 

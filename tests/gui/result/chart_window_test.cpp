@@ -30,9 +30,9 @@ constexpr std::array<const char*, kSignCount> kCellNames{
 // Born 1 January 1980 at 07:05 in Sydney: Jupiter and Saturn retrograde in Leo with Mars and
 // Rahu, the Bhava Lagna in Capricorn behind two earlier markers. The details carry their column
 // number, so that a field filled from the wrong column shows.
-ChartResult sydneyChart()
+ChartTexts sydneyChart()
 {
-    ChartResult chart;
+    ChartTexts chart;
     chart.bodyText = {"16 Sag 27", "03 Aqu 12", "27 Sag 05", "23 Cap 40", "21 Leo 09",
                       "14 Leo 33", "29 Leo 02", "11 Leo 48", "11 Aqu 48", "20 Sag 15"};
     chart.bodyLabels = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter (R) ", "Saturn (R) ",
@@ -52,7 +52,6 @@ ChartResult sydneyChart()
     chart.cityText = "Sydney";
     chart.stateText = "New South Wales";
     chart.countryText = "Australia";
-    chart.bhavaLagnaSign = 9;
     for (std::size_t column = 0; column < chart.bhavaLagnaDetails.size(); ++column)
         chart.bhavaLagnaDetails[column] = "Sydney column " + std::to_string(column);
     return chart;
@@ -60,9 +59,9 @@ ChartResult sydneyChart()
 
 // A second birth with everything elsewhere: Mercury and Saturn retrograde together in Capricorn,
 // "BL" alone in Aries.
-ChartResult delhiChart()
+ChartTexts delhiChart()
 {
-    ChartResult chart;
+    ChartTexts chart;
     chart.bodyText = {"22 Aqu 10", "08 Gem 55", "04 Cap 31", "01 Pis 07", "17 Tau 44",
                       "09 Can 20", "26 Cap 13", "02 Lib 39", "02 Ari 39", "12 Vir 58"};
     chart.bodyLabels = {"Sun", "Moon", "Mercury (R) ", "Venus", "Mars", "Jupiter", "Saturn (R) ",
@@ -86,7 +85,6 @@ ChartResult delhiChart()
     chart.cityText = "Delhi";
     chart.stateText = "Delhi";
     chart.countryText = "India";
-    chart.bhavaLagnaSign = 0;
     for (std::size_t column = 0; column < chart.bhavaLagnaDetails.size(); ++column)
         chart.bhavaLagnaDetails[column] = "Delhi column " + std::to_string(column);
     return chart;
@@ -255,7 +253,7 @@ void ChartWindowTest::signsRunClockwiseFromPiscesAtTopLeft()
 void ChartWindowTest::planetTableAndDetailsShowTheChartsTexts()
 {
         ChartWindow window(platform);
-    const ChartResult chart = sydneyChart();
+    const ChartTexts chart = sydneyChart();
     window.showChart(chart);
 
     for (int body = 0; body < kBodyCount; ++body)
@@ -309,7 +307,7 @@ void ChartWindowTest::markerShowsBlOnItsLineInsideItsCell()
 
     // With more markers than the cell has room for, the label ends at the cell's bottom edge and
     // draws its last line, "BL", there: it never strays into the cell below.
-    ChartResult crowded = sydneyChart();
+    ChartTexts crowded = sydneyChart();
     for (int i = 0; i < 14; ++i)
         crowded.markerCellText[11] += "\r\n";
     crowded.markerCellText[11] += "BL";
@@ -333,7 +331,7 @@ void ChartWindowTest::cellTextsFitTheirCells()
     QCOMPARE(capricorn->font().pointSizeF(), 8.0);
 
     // Five bodies with retrograde marks, and all nine that can ever share a sign.
-    ChartResult crowded = sydneyChart();
+    ChartTexts crowded = sydneyChart();
     crowded.signCellText[4] = "\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) ";
     crowded.signCellText[9] =
         "\r\nSun\r\nMoon\r\nMercury (R) \r\nVenus (R) \r\nMars (R) \r\nJupiter (R) \r\nSaturn (R) \r\nRahu\r\nAsc";
@@ -392,7 +390,7 @@ void ChartWindowTest::detailsTabShowsTheBhavaLagnaRow()
     }
 
     // The real table's longest values still fit their fields.
-    ChartResult aries = delhiChart();
+    ChartTexts aries = delhiChart();
     aries.bhavaLagnaDetails = SignDetails(4);
     window.showChart(aries);
     for (const auto& [name, column] : fields)

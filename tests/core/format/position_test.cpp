@@ -1,5 +1,7 @@
-#include "core/base/Notation.h"
+#include "core/base/Angles.h"
+#include "core/format/Position.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -50,58 +52,48 @@ TEST(ShortPositionOf, AgreesWithTheLongTextForEveryLongitude)
     }
 }
 
-TEST(PositionText, LongitudeOf360HasNoSign)
-{
-    EXPECT_EQ(PositionText(360.0), "0° 0' 0\" ");
-}
-
-TEST(SignOfText, ReadsCharactersFourToSix)
+// The chart computes each sign from the longitude (SignOfLongitude) and never reads it back from
+// a text; the sign its text names must be the same one, right up to each boundary.
+TEST(PositionSign, IsTheChartsSignBelow360AndNoneFrom360On)
 {
     for (int k = 0; k < kSignCount; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(SignOfText(ShortPositionOf(30.0 * k + 12.3)), k);
-        EXPECT_EQ(SignOfLongitude(30.0 * k + 29.9), k);
+        for (const double x : {30.0 * k, std::nextafter(30.0 * k, 0.0), std::nextafter(30.0 * k, 400.0),
+                               30.0 * k + 29.999999999999996}) {
+            if (x < 0.0 || x >= 360.0)
+                continue;
+            EXPECT_EQ(PositionSign(x), SignOfLongitude(x)) << x;
+            EXPECT_EQ(ShortPositionOf(x).substr(3, 3), PositionText(x).substr(PositionText(x).size() - 3)) << x;
+        }
     }
-    EXPECT_EQ(SignOfText("12 Xyz 30"), std::nullopt);
-    EXPECT_EQ(SignOfText("12 Ar"), std::nullopt);
-    EXPECT_EQ(SignOfText("12 ari 30"), std::nullopt); // abbreviations compare exactly
+    std::uint64_t state = 2050;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double x = static_cast<double>(state >> 11) / 9007199254740992.0 * 360.0;
+        ASSERT_EQ(PositionSign(x), SignOfLongitude(x)) << x;
+    }
+    // From 360 on a text has no sign, where the numeric sign turns round to Aries: the chart keeps
+    // every longitude below 360 (Normalize360, ReduceFromAbove360) so that the two never meet there.
+    EXPECT_EQ(PositionSign(360.0), std::nullopt);
+    EXPECT_EQ(PositionText(360.0), "0° 0' 0\" ");
+    // The short text takes the long text's last three characters for the sign, blanks trimmed.
+    EXPECT_EQ(ShortPositionOf(360.0), "00 0\" 00");
+    EXPECT_EQ(SignOfLongitude(360.0), Sign::Aries);
+    EXPECT_EQ(PositionSign(Normalize360(360.0)), Sign::Aries);
+    EXPECT_EQ(PositionSign(ReduceFromAbove360(719.99)), Sign::Pisces);
+    EXPECT_EQ(PositionSign(std::nan("")), std::nullopt);
 }
 
-TEST(Normalize360, KeepsEveryLongitudeInOneTurn)
+TEST(DetailTexts, WriteTheFormsNumbersWithoutLeadingZeros)
 {
-    EXPECT_DOUBLE_EQ(Normalize360(360.0), 0.0);
-    EXPECT_DOUBLE_EQ(Normalize360(-30.0), 330.0);
-    EXPECT_DOUBLE_EQ(Normalize360(725.0), 5.0);
-    EXPECT_LT(Normalize360(-1e-15), 360.0);
-    EXPECT_EQ(SignOfLongitude(-1e-9), 11);
-    EXPECT_EQ(SignOfLongitude(-1e-15), 0); // rounds to 360, which is 0
-}
-
-TEST(DriverTexts, MatchTheFormsNumbersWithoutLeadingZeros)
-{
-    BirthData birth;
-    birth.month = 3;
-    birth.day = 7;
-    birth.year = 1975;
-    birth.hour = 14;
-    birth.minute = 5;
-    birth.second = 9;
-    EXPECT_EQ(DateText(3, 7, 1975), "March 7,1975");
     EXPECT_EQ(DobText(1, 1, 2000), "January/1/2000");
+    EXPECT_EQ(DobText(12, 31, 1999), "December/31/1999");
     EXPECT_EQ(TobText(7, 5), "7:5");
     EXPECT_EQ(TobText(0, 0), "0:0");
-    EXPECT_EQ(BirthInstantText(birth), "March/7/1975 14:5:9");
     EXPECT_EQ(LatitudeText(33, 52, true), "33° 52' S");
     EXPECT_EQ(LatitudeText(28, 38, false), "28° 38' N");
     EXPECT_EQ(LongitudeText(77, 12, true), "77° 12' E");
     EXPECT_EQ(LongitudeText(3, 42, false), "3° 42' W");
-
-    const ReferenceInstantParts parts = ReferenceInstantOf(MakeLocalTime(1975, 3, 8, 6, 21));
-    EXPECT_EQ(parts.day, "8");
-    EXPECT_EQ(parts.monthName, "March");
-    EXPECT_EQ(parts.year, "1975");
-    EXPECT_EQ(parts.hour, "6");
-    EXPECT_EQ(parts.minute, "21");
 }
 
 } // namespace
