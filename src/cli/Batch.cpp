@@ -4,6 +4,7 @@
 #include "core/format/ChartTexts.h"
 #include "cli/ChartJson.h"
 #include "cli/ExitStatus.h"
+#include "cli/ResultJson.h"
 
 #include <string>
 
@@ -11,8 +12,12 @@ namespace tarameru::cli {
 
 namespace {
 
-// The birth data of one line, or the message that says what is wrong with it.
-std::variant<BirthData, std::string> BirthOfLine(const LineReader::Line& line, const BatchLimits& limits)
+// The birth of one line as given and as checked, or the message that says what is wrong with it.
+struct LineBirth {
+    BirthFields fields;
+    BirthData data;
+};
+std::variant<LineBirth, std::string> BirthOfLine(const LineReader::Line& line, const BatchLimits& limits)
 {
     if (line.kind == LineReader::Line::Kind::TooLong)
         return "line longer than " + std::to_string(limits.maxLineBytes)
@@ -20,7 +25,13 @@ std::variant<BirthData, std::string> BirthOfLine(const LineReader::Line& line, c
     auto value = ParseBatchLine(line.text, limits.maxDepth);
     if (auto* message = std::get_if<std::string>(&value))
         return std::move(*message);
-    return BirthFromJson(std::get<nlohmann::json>(value));
+    auto fields = ReadBirthFields(std::get<nlohmann::json>(value));
+    if (auto* message = std::get_if<std::string>(&fields))
+        return std::move(*message);
+    auto data = ValidateBirth(std::get<BirthFields>(fields));
+    if (auto* message = std::get_if<std::string>(&data))
+        return std::move(*message);
+    return LineBirth{std::move(std::get<BirthFields>(fields)), std::move(std::get<BirthData>(data))};
 }
 
 } // namespace
@@ -39,11 +50,11 @@ BatchOutcome RunBatch(const ReadFunction& read, const WriteFunction& write, cons
             outcome.readError = line.error;
             break;
         }
-        const std::variant<BirthData, std::string> birth = BirthOfLine(line, limits);
+        const std::variant<LineBirth, std::string> birth = BirthOfLine(line, limits);
         answer.clear();
-        if (const auto* data = std::get_if<BirthData>(&birth)) {
-            const Chart chart = ComputeChart(*data);
-            AppendChartJson(chart, FormatChart(chart, *data), answer);
+        if (const auto* given = std::get_if<LineBirth>(&birth)) {
+            const Chart chart = ComputeChart(given->data);
+            AppendResultJson(given->data, given->fields.zone, chart, FormatChart(chart, given->data), answer);
         } else {
             ++outcome.failed;
             answer += "{\"error\":";

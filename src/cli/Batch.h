@@ -13,7 +13,7 @@ struct BatchOutcome {
 };
 
 // Reads JSON lines with `read` and writes one JSON line per input line with `write`, in order:
-// the chart, or {"error": "<message>"} for a line that is too long, nested too deep, not valid
+// the result (AppendResultJson: the birth, then the chart), or {"error": "<message>"} for a line that is too long, nested too deep, not valid
 // JSON, has a key twice, an unknown key, lacks a key or fails a check. Blank lines are answered
 // too, so output line n always belongs to input line n. A line longer than the limit is skipped
 // as it is read (memory stays bounded whatever the input). Stops at the first failed read (the

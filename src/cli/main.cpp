@@ -5,6 +5,7 @@
 #include "cli/ChartJson.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
+#include "cli/ResultJson.h"
 #include "core/format/ChartText.h"
 #include "core/format/ChartTexts.h"
 
@@ -70,7 +71,7 @@ int Run(const Request& request)
     const ChartTexts texts = FormatChart(chart, data);
     if (chartRequest.json) {
         std::string text;
-        AppendChartJson(chart, texts, text);
+        AppendResultJson(data, chartRequest.fields.zone, chart, texts, text);
         return Print(nlohmann::ordered_json::parse(text).dump(2) + "\n", kExitSuccess);
     }
     return Print(ChartToText(data, chart, texts, chartRequest.fields.zone), kExitSuccess);

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (answer.contains("error"))
             ++errors;
         else
-            Require(answer.contains("bhavaLagnaText"));
+            Require(answer.contains("birth") && answer.contains("bhavaLagnaText"));
         ++outputLines;
         begin = end + 1;
     }
