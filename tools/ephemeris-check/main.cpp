@@ -14,7 +14,7 @@
 //   cmake --build build-ephemeris-check
 //   build-ephemeris-check/ephemeris-check 12000
 // Options: --seed S (default 1901), --rows K (print the first K births and Swiss Ephemeris' values
-// as C++ table rows, for tests/ephemeris/reference_test.cpp).
+// as C++ table rows, for tests/core/astro/reference_test.cpp).
 #include "core/base/Records.h"
 #include "core/format/Names.h"
 #include "core/astro/Ascendant.h"
