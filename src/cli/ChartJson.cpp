@@ -6,6 +6,7 @@
 #include "cli/BatchLine.h"
 
 #include <bitset>
+#include <cstdint>
 
 #include <charconv>
 
@@ -275,9 +276,13 @@ std::optional<std::string> WholeNumber(const json& value, std::string_view key, 
 {
     if (!value.is_number_integer())
         return KeyMessage(key, "must be a whole number");
-    const auto number = value.get<long long>();
-    if (number < -100000 || number > 100000)
+    // Read as the type JSON gave it: an unsigned value above 2^63 would wrap as a long long.
+    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= 100000
+                                                    : value.get<std::int64_t>() >= -100000 &&
+                                                          value.get<std::int64_t>() <= 100000;
+    if (!inRange)
         return KeyMessage(key, "is out of range");
+    const auto number = value.get<std::int64_t>();
     fields.*Field = static_cast<int>(number);
     return std::nullopt;
 }
@@ -298,7 +303,7 @@ std::optional<std::string> NumberOrText(const json& value, std::string_view key,
     if (value.is_string())
         fields.*Field = value.get<std::string>();
     else if (value.is_number_integer())
-        fields.*Field = std::to_string(value.get<long long>());
+        fields.*Field = value.dump(); // the digits as written, whatever their size
     else
         return KeyMessage(key, "must be a whole number or a text");
     return std::nullopt;
@@ -358,7 +363,7 @@ std::variant<BirthFields, std::string> ReadBirthFields(const json& line)
         return std::string("a line must be a JSON object");
     BirthFields fields;
     std::bitset<kBirthKeyCount> seen;
-    // One pass over the line's keys (in the object's order), each read by its row of the table.
+    // One pass over the line's keys (in the order of their names), each read by its row of the table.
     for (const auto& [name, value] : line.get_ref<const json::object_t&>()) {
         std::size_t row = 0;
         while (row < kBirthKeyCount && kBirthKeys[row].name != name)

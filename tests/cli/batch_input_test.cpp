@@ -134,6 +134,10 @@ TEST(BirthFromJson, AcceptsTheDocumentedKeysOnly)
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"":1)")), "unknown key \"\"");
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"note":7)")), "key \"note\" must be a text");
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"city":null)")), "key \"city\" must be a text");
+    // Whole numbers past 2^63 are out of range, not wrapped to small negative ones.
+    json huge = json::parse(kGoodLine);
+    huge["hour"] = std::uint64_t{18446744073709551611u}; // 2^64 - 5
+    EXPECT_EQ(errorOf(huge.dump()), "key \"hour\" is out of range");
 
     const auto birth = BirthFromJson(json::parse(GoodLineWith(R"(,"city":"Delhi","state":"NCT","country":"India")")));
     ASSERT_TRUE(std::holds_alternative<BirthData>(birth));
