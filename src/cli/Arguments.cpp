@@ -52,8 +52,8 @@ void SkipBlanks(std::string_view& text)
 }
 
 // "28:38N" → degrees "28", minutes "38", south = false: one to three digits of degrees, one or two
-// of minutes, the hemisphere letter (N/S or E/W, either case); blanks around the numbers and the
-// letter are allowed. The digits go on as text, as typed into the form's boxes.
+// of minutes, the hemisphere letter (N/S or E/W, either case); blanks may stand before the degrees
+// and around the letter. The digits go on as text, as typed into the form's boxes.
 bool ParseCoordinate(std::string_view text, char positive, char negative, std::string& degrees,
                      std::string& minutes, bool& isNegative)
 {
