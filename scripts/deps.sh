@@ -16,6 +16,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsqlite3-dev
   libnova-dev
   liberfa-dev
   libcli11-dev

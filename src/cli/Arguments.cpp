@@ -18,7 +18,9 @@ const char* const kHelpFooter =
     "the hemisphere letter. --batch reads lines of at most 1 MiB with values nested at most 32 deep.\n"
     "Exit status: 0 success; 1 input that fails a check (in --batch: at least one line failed);\n"
     "2 usage error; 3 standard output could not be written; 4 standard input could not be read.\n"
-    "When several apply, the first of 3, 4, 1 is given.";
+    "When several apply, the first of 3, 4, 1 is given. With --library: 1 some import lines were\n"
+    "refused; 3 the library file cannot be opened, or standard output could not be written; 4 the\n"
+    "import file cannot be read, or the library failed during the command.";
 
 namespace {
 
@@ -157,6 +159,8 @@ Request ParseArguments(std::span<const char* const> arguments)
     app.add_flag("--zones", zones, "list the time zones with their list positions");
     app.add_flag("--batch", batch, "read one JSON object per line on standard input, write one JSON line per chart");
     app.footer(kHelpFooter);
+    LibraryCommand library;
+    AddLibraryOptions(app, library);
 
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());
@@ -170,6 +174,10 @@ Request ParseArguments(std::span<const char* const> arguments)
         return UsageError{error.what()};
     }
 
+    if (library.requested()) {
+        library.library = nullptr; // the option dies with `app`
+        return LibraryRequest{std::move(library)};
+    }
     if (zones)
         return ListZones{};
     if (batch)

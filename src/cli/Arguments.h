@@ -2,6 +2,7 @@
 // The options of tarameru-chart, read into what the tool is asked to do. Reading them never
 // prints and never exits, so that main() decides about output and status alone.
 #include "cli/ChartJson.h"
+#include "cli/LibraryCommands.h"
 
 #include <optional>
 #include <span>
@@ -23,7 +24,10 @@ struct ChartRequest { // one chart from the options; the fields are not yet chec
 struct UsageError { // options that cannot be understood: print `message`, status 2
     std::string message;
 };
-using Request = std::variant<ShowText, ListZones, BatchRequest, ChartRequest, UsageError>;
+struct LibraryRequest { // --library with --import, --export or --list (its option pointer cleared)
+    LibraryCommand command;
+};
+using Request = std::variant<ShowText, ListZones, BatchRequest, ChartRequest, UsageError, LibraryRequest>;
 
 // Reads the command line `arguments` (argv, with the program's name first).
 Request ParseArguments(std::span<const char* const> arguments);

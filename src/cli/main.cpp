@@ -4,6 +4,7 @@
 #include "cli/Batch.h"
 #include "cli/ChartJson.h"
 #include "cli/ExitStatus.h"
+#include "cli/LibraryCommands.h"
 #include "cli/Output.h"
 #include "cli/ResultJson.h"
 #include "core/format/ChartText.h"
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -44,6 +46,14 @@ int Run(const Request& request)
     if (const auto* usage = std::get_if<UsageError>(&request)) {
         Complain(usage->message + "\nRun with --help for more information.");
         return kExitUsage;
+    }
+    if (const auto* library = std::get_if<LibraryRequest>(&request)) {
+        // The command writes into memory; the real output is written and checked here.
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunLibraryCommand(library->command, out, err);
+        (void)WriteAll(STDERR_FILENO, err.str());
+        return Print(out.str(), status);
     }
     if (std::holds_alternative<ListZones>(request))
         return Print(ZoneListText(), kExitSuccess);
