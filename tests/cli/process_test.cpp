@@ -136,8 +136,14 @@ TEST(ChartProcess, OutputThatCannotBeWrittenEndsWithStatus3)
 {
     std::vector<std::string> jsonChart = kChart;
     jsonChart.push_back("--json");
+    const TempFile library; // an empty file: the library command makes it a new library
     const std::vector<std::pair<const char*, std::vector<std::string>>> modes{
-        {"chart", kChart}, {"json chart", jsonChart}, {"zones", {"--zones"}}, {"help", {"--help"}}, {"batch", {"--batch"}}};
+        {"chart", kChart},
+        {"json chart", jsonChart},
+        {"zones", {"--zones"}},
+        {"help", {"--help"}},
+        {"batch", {"--batch"}},
+        {"library list", {"--library", library.path(), "--list"}}};
     const std::pair<Out, const char*> sinks[] = {{Out::DevFull, "No space left on device"},
                                                  {Out::Closed, "Bad file descriptor"},
                                                  {Out::GonePipe, "Broken pipe"}};
