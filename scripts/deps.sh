@@ -32,6 +32,9 @@ packages=(
   file
   libgeonames0
   tzdata
+  time
+  clang
+  libclang-rt-14-dev
 )
 # Further packages for one purpose can be named on the command line (e.g. libswe-dev for the tools).
 packages+=("$@")

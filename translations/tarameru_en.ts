@@ -672,6 +672,10 @@
         <source>Do you want to check for an update?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings cannot be saved to %1, so the update reminder stays off until that file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WebPages</name>
@@ -707,6 +711,10 @@
     </message>
     <message>
         <source>Application is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second copy of the program cannot be prevented: the lock file %1 cannot be created (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

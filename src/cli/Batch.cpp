@@ -3,40 +3,81 @@
 #include "core/chart/ComputeChart.h"
 #include "core/format/ChartTexts.h"
 #include "cli/ChartJson.h"
+#include "cli/ExitStatus.h"
+#include "cli/ResultJson.h"
 
-#include <istream>
-#include <ostream>
 #include <string>
 
 namespace tarameru::cli {
 
-long RunBatch(std::istream& in, std::ostream& out)
+namespace {
+
+// The birth of one line as given and as checked, or the message that says what is wrong with it.
+struct LineBirth {
+    BirthFields fields;
+    BirthData data;
+};
+std::variant<LineBirth, std::string> BirthOfLine(const LineReader::Line& line, const BatchLimits& limits)
 {
-    long failed = 0;
-    std::string line;
-    std::string buffer;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const nlohmann::json input = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
-        std::variant<BirthData, std::string> birth = std::string("not a valid JSON line");
-        if (!input.is_discarded())
-            birth = BirthFromJson(input);
-        buffer.clear();
-        if (const auto* data = std::get_if<BirthData>(&birth)) {
-            const Chart chart = ComputeChart(*data);
-            AppendChartJson(chart, FormatChart(chart, *data), buffer);
-        } else {
-            ++failed;
-            buffer += "{\"error\":";
-            AppendJsonString(std::get<std::string>(birth), buffer);
-            buffer += '}';
+    if (line.kind == LineReader::Line::Kind::TooLong)
+        return "line longer than " + std::to_string(limits.maxLineBytes)
+               + " bytes (the limit of a line); the line was skipped";
+    auto value = ParseBatchLine(line.text, limits.maxDepth);
+    if (auto* message = std::get_if<std::string>(&value))
+        return std::move(*message);
+    auto fields = ReadBirthFields(std::get<nlohmann::json>(value));
+    if (auto* message = std::get_if<std::string>(&fields))
+        return std::move(*message);
+    auto data = ValidateBirth(std::get<BirthFields>(fields));
+    if (auto* message = std::get_if<std::string>(&data))
+        return std::move(*message);
+    return LineBirth{std::move(std::get<BirthFields>(fields)), std::move(std::get<BirthData>(data))};
+}
+
+} // namespace
+
+BatchOutcome RunBatch(const ReadFunction& read, const WriteFunction& write, const BatchLimits& limits)
+{
+    BatchOutcome outcome;
+    LineReader reader(read, limits.maxLineBytes);
+    OutputBuffer out(write);
+    std::string answer;
+    for (;;) {
+        const LineReader::Line line = reader.Next();
+        if (line.kind == LineReader::Line::Kind::End)
+            break;
+        if (line.kind == LineReader::Line::Kind::Failed) {
+            outcome.readError = line.error;
+            break;
         }
-        buffer += '\n';
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::variant<LineBirth, std::string> birth = BirthOfLine(line, limits);
+        answer.clear();
+        if (const auto* given = std::get_if<LineBirth>(&birth)) {
+            const Chart chart = ComputeChart(given->data);
+            AppendResultJson(given->data, given->fields.zone, chart, FormatChart(chart, given->data), answer);
+        } else {
+            ++outcome.failed;
+            answer += "{\"error\":";
+            AppendJsonString(std::get<std::string>(birth), answer);
+            answer += '}';
+        }
+        answer += '\n';
+        ++outcome.lines;
+        if (!out.Append(answer))
+            break;
     }
-    out.flush();
-    return failed;
+    out.Flush();
+    outcome.writeError = out.Error();
+    return outcome;
+}
+
+int ExitStatusOf(const BatchOutcome& outcome)
+{
+    if (outcome.writeError != 0)
+        return kExitOutputFailed;
+    if (outcome.readError != 0)
+        return kExitInputFailed;
+    return outcome.failed == 0 ? kExitSuccess : kExitBadInput;
 }
 
 } // namespace tarameru::cli

@@ -3,6 +3,10 @@
 #include "core/base/CalendarTime.h"
 #include "core/input/InputRules.h"
 #include "core/input/TimeZones.h"
+#include "cli/BatchLine.h"
+
+#include <bitset>
+#include <cstdint>
 
 #include <charconv>
 
@@ -258,86 +262,131 @@ std::variant<BirthData, std::string> ValidateBirth(const BirthFields& f)
 
 namespace {
 
-// Reads one key of a batch line into `out`; gives the message when it is missing or mistyped.
-std::optional<std::string> ReadKey(const json& line, const char* key, int& out)
+// The readers of one value of a batch line: each checks the value's type and stores it, or gives
+// the message that says what is wrong.
+using KeyReader = std::optional<std::string> (*)(const json& value, std::string_view key, BirthFields& fields);
+
+std::string KeyMessage(std::string_view key, const char* what)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (!it->is_number_integer())
-        return std::string("key \"") + key + "\" must be a whole number";
-    const auto value = it->get<long long>();
-    if (value < -100000 || value > 100000)
-        return std::string("key \"") + key + "\" is out of range";
-    out = static_cast<int>(value);
+    return "key \"" + std::string(key) + "\" " + what;
+}
+
+template <int BirthFields::*Field>
+std::optional<std::string> WholeNumber(const json& value, std::string_view key, BirthFields& fields)
+{
+    if (!value.is_number_integer())
+        return KeyMessage(key, "must be a whole number");
+    // Read as the type JSON gave it: an unsigned value above 2^63 would wrap as a long long.
+    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= 100000
+                                                    : value.get<std::int64_t>() >= -100000 &&
+                                                          value.get<std::int64_t>() <= 100000;
+    if (!inRange)
+        return KeyMessage(key, "is out of range");
+    const auto number = value.get<std::int64_t>();
+    fields.*Field = static_cast<int>(number);
     return std::nullopt;
 }
 
-std::optional<std::string> ReadKey(const json& line, const char* key, bool& out)
+template <bool BirthFields::*Field>
+std::optional<std::string> Flag(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (!it->is_boolean())
-        return std::string("key \"") + key + "\" must be true or false";
-    out = it->get<bool>();
+    if (!value.is_boolean())
+        return KeyMessage(key, "must be true or false");
+    fields.*Field = value.get<bool>();
     return std::nullopt;
 }
 
 // Coordinates go through the form's checks as the text of their box: a whole number or a text.
-std::optional<std::string> ReadKey(const json& line, const char* key, std::string& out)
+template <std::string BirthFields::*Field>
+std::optional<std::string> NumberOrText(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::string("missing key \"") + key + "\"";
-    if (it->is_string())
-        out = it->get<std::string>();
-    else if (it->is_number_integer())
-        out = std::to_string(it->get<long long>());
+    if (value.is_string())
+        fields.*Field = value.get<std::string>();
+    else if (value.is_number_integer())
+        fields.*Field = value.dump(); // the digits as written, whatever their size
     else
-        return std::string("key \"") + key + "\" must be a whole number or a text";
+        return KeyMessage(key, "must be a whole number or a text");
     return std::nullopt;
 }
 
-std::optional<std::string> ReadOptionalText(const json& line, const char* key, std::string& out)
+template <std::string BirthFields::*Field>
+std::optional<std::string> Text(const json& value, std::string_view key, BirthFields& fields)
 {
-    const auto it = line.find(key);
-    if (it == line.end())
-        return std::nullopt;
-    if (!it->is_string())
-        return std::string("key \"") + key + "\" must be a text";
-    out = it->get<std::string>();
+    if (!value.is_string())
+        return KeyMessage(key, "must be a text");
+    fields.*Field = value.get<std::string>();
     return std::nullopt;
 }
+
+// A text that is accepted and not used by the chart.
+std::optional<std::string> IgnoredText(const json& value, std::string_view key, BirthFields&)
+{
+    if (!value.is_string())
+        return KeyMessage(key, "must be a text");
+    return std::nullopt;
+}
+
+// The keys a batch line may have, with their types. Every other key makes the line an error.
+struct BirthKey {
+    std::string_view name;
+    bool required;
+    KeyReader read;
+};
+constexpr BirthKey kBirthKeys[] = {
+    {"name", true, Text<&BirthFields::name>},
+    {"year", true, WholeNumber<&BirthFields::year>},
+    {"month", true, WholeNumber<&BirthFields::month>},
+    {"day", true, WholeNumber<&BirthFields::day>},
+    {"hour", true, WholeNumber<&BirthFields::hour>},
+    {"minute", true, WholeNumber<&BirthFields::minute>},
+    {"second", true, WholeNumber<&BirthFields::second>},
+    {"latDeg", true, NumberOrText<&BirthFields::latDegrees>},
+    {"latMin", true, NumberOrText<&BirthFields::latMinutes>},
+    {"south", true, Flag<&BirthFields::south>},
+    {"lonDeg", true, NumberOrText<&BirthFields::lonDegrees>},
+    {"lonMin", true, NumberOrText<&BirthFields::lonMinutes>},
+    {"east", true, Flag<&BirthFields::east>},
+    {"zone", true, WholeNumber<&BirthFields::zone>}, // the list position
+    {"dst", true, Flag<&BirthFields::dst>},
+    {"city", false, Text<&BirthFields::city>},
+    {"state", false, Text<&BirthFields::state>},
+    {"country", false, Text<&BirthFields::country>},
+    {"note", false, IgnoredText}, // a remark kept with the birth (the library writes it)
+};
+constexpr std::size_t kBirthKeyCount = std::size(kBirthKeys);
 
 } // namespace
 
-std::variant<BirthData, std::string> BirthFromJson(const json& line)
+std::variant<BirthFields, std::string> ReadBirthFields(const json& line)
 {
     if (!line.is_object())
         return std::string("a line must be a JSON object");
-    BirthFields f;
-    {
-        const auto it = line.find("name");
-        if (it == line.end())
-            return std::string("missing key \"name\"");
-        if (!it->is_string())
-            return std::string("key \"name\" must be a text");
-        f.name = it->get<std::string>();
+    BirthFields fields;
+    std::bitset<kBirthKeyCount> seen;
+    // One pass over the line's keys (in the order of their names), each read by its row of the table.
+    for (const auto& [name, value] : line.get_ref<const json::object_t&>()) {
+        std::size_t row = 0;
+        while (row < kBirthKeyCount && kBirthKeys[row].name != name)
+            ++row;
+        if (row == kBirthKeyCount)
+            return "unknown key " + QuotedForMessage(name);
+        seen.set(row);
+        if (auto error = kBirthKeys[row].read(value, kBirthKeys[row].name, fields))
+            return *std::move(error);
     }
-    for (const auto& error : {ReadKey(line, "year", f.year), ReadKey(line, "month", f.month),
-                              ReadKey(line, "day", f.day), ReadKey(line, "hour", f.hour),
-                              ReadKey(line, "minute", f.minute), ReadKey(line, "second", f.second),
-                              ReadKey(line, "latDeg", f.latDegrees), ReadKey(line, "latMin", f.latMinutes),
-                              ReadKey(line, "south", f.south), ReadKey(line, "lonDeg", f.lonDegrees),
-                              ReadKey(line, "lonMin", f.lonMinutes), ReadKey(line, "east", f.east),
-                              ReadKey(line, "zone", f.zone), ReadKey(line, "dst", f.dst),
-                              ReadOptionalText(line, "city", f.city), ReadOptionalText(line, "state", f.state),
-                              ReadOptionalText(line, "country", f.country)}) {
-        if (error)
-            return *error;
+    for (std::size_t row = 0; row < kBirthKeyCount; ++row) {
+        if (kBirthKeys[row].required && !seen.test(row))
+            return "missing key \"" + std::string(kBirthKeys[row].name) + "\"";
     }
-    return ValidateBirth(f);
+    return fields;
+}
+
+std::variant<BirthData, std::string> BirthFromJson(const json& line)
+{
+    auto fields = ReadBirthFields(line);
+    if (auto* message = std::get_if<std::string>(&fields))
+        return std::move(*message);
+    return ValidateBirth(std::get<BirthFields>(fields));
 }
 
 } // namespace tarameru::cli

@@ -33,13 +33,7 @@ nlohmann::json ChartToJson(const Chart& chart, const ChartTexts& texts);
 // bytes that are not valid UTF-8 replaced by U+FFFD.
 void AppendJsonString(std::string_view text, std::string& out);
 
-// One batch input line: an object with the keys name, year, month, day, hour, minute, second,
-// latDeg, latMin, south, lonDeg, lonMin, east, zone (list position), dst. Gives the validated
-// birth data, or the message that tells what is wrong (the input form's own message when one of
-// its checks fails).
-std::variant<BirthData, std::string> BirthFromJson(const nlohmann::json& line);
-
-// The same from already separated fields (the single-chart options and the batch lines share it).
+// The birth data as a batch line or the options give them, before the form's checks.
 struct BirthFields {
     std::string name;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -48,6 +42,19 @@ struct BirthFields {
     int zone = 0;
     std::string city, state, country;
 };
+
+// One batch input line: an object with the required keys name, year, month, day, hour, minute,
+// second, latDeg, latMin, south, lonDeg, lonMin, east, zone (list position), dst and the optional
+// texts city, state, country and note (accepted, not charted). Another key, a missing one or a
+// value of the wrong type gives the message that says so.
+std::variant<BirthFields, std::string> ReadBirthFields(const nlohmann::json& line);
+
+// The form's checks of the fields (the single-chart options and the batch lines share them):
+// the validated birth data, or the message that tells what is wrong (the input form's own
+// message when one of its checks fails).
 std::variant<BirthData, std::string> ValidateBirth(const BirthFields& fields);
+
+// ReadBirthFields, then ValidateBirth.
+std::variant<BirthData, std::string> BirthFromJson(const nlohmann::json& line);
 
 } // namespace tarameru::cli

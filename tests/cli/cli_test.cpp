@@ -89,11 +89,12 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
                               + "[1,2,3]\n"
                               + "{\"name\":\"\\u00ff\xff\xfe\"}\n" // invalid UTF-8
                               + std::string(kDelhiLine) + "\r\n";
-    std::istringstream in(input);
-    std::ostringstream out;
-    EXPECT_EQ(RunBatch(in, out), 5);
+    std::string out;
+    const BatchOutcome outcome = RunBatch(ReadFrom(input), AppendTo(out));
+    EXPECT_EQ(outcome.lines, 7);
+    EXPECT_EQ(outcome.failed, 5);
 
-    std::istringstream lines(out.str());
+    std::istringstream lines(out);
     std::string line;
     std::vector<json> answers;
     while (std::getline(lines, line))
@@ -102,8 +103,11 @@ TEST(RunBatch, AnswersEveryLineInOrderAndSurvivesGarbage)
     const BirthData delhi = std::get<BirthData>(BirthFromJson(json::parse(kDelhiLine)));
     const Chart chart = ComputeChart(delhi);
     const json expected = ChartToJson(chart, FormatChart(chart, delhi));
-    EXPECT_EQ(answers[0], expected);
-    EXPECT_EQ(answers[6], expected);
+    for (json answer : {answers[0], answers[6]}) {
+        EXPECT_EQ(answer["birth"]["name"], "ASHA");
+        answer.erase("birth");
+        EXPECT_EQ(answer, expected);
+    }
     for (std::size_t i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(answers[i].contains("error"));
@@ -130,6 +134,35 @@ TEST(ChartToJson, CarriesTheChartsFieldsAndTexts)
     EXPECT_NE(markers.find("\r\nBL"), std::string::npos);
 }
 
+// Every result carries the birth it was computed for, first, with the keys of a batch line: each
+// field distinct, so that a swapped or dropped one shows.
+TEST(RunBatch, EveryResultStartsWithItsBirth)
+{
+    const json line = json::parse(
+        R"({"name":"RAVI","year":1975,"month":3,"day":7,"hour":14,"minute":5,"second":9,"latDeg":"28",)"
+        R"("latMin":38,"south":true,"lonDeg":77,"lonMin":12,"east":false,"zone":35,"dst":true,)"
+        R"("city":"Delhi","state":"NCT","country":"India","note":"twin"})");
+    json plain = line;
+    for (const char* key : {"city", "state", "country", "note"})
+        plain.erase(key);
+    std::string out;
+    const std::string input = line.dump() + "\n" + plain.dump() + "\n";
+    EXPECT_EQ(RunBatch(ReadFrom(input), AppendTo(out)).failed, 0);
+    EXPECT_EQ(out.rfind(R"({"birth":{"name":"RAVI","year":1975,)", 0), 0u) << out.substr(0, 80);
+
+    json expected = line;
+    expected.erase("note");
+    expected["latDeg"] = 28; // as charted: the form's text read as a number
+    std::istringstream answers(out);
+    std::string answer;
+    ASSERT_TRUE(std::getline(answers, answer));
+    EXPECT_EQ(json::parse(answer)["birth"], expected);
+    for (const char* key : {"city", "state", "country"})
+        expected[key] = "";
+    ASSERT_TRUE(std::getline(answers, answer));
+    EXPECT_EQ(json::parse(answer)["birth"], expected);
+}
+
 // Runs the tool and gives its exit status and standard output (with standard error when asked).
 std::pair<int, std::string> RunTool(const std::string& arguments, const std::string& input = "", bool withErrors = false)
 {
@@ -153,9 +186,10 @@ TEST(TarameruChartTool, ComputesAChartAndReportsItsErrors)
         EXPECT_NE(out.find("Bhava Lagna    12 Can 35"), std::string::npos) << out;
     }
     {
-        const auto [status, out] = RunTool(chart + "34 --json");
+        const auto [status, out] = RunTool(chart + "IST --json");
         EXPECT_EQ(status, 0);
         EXPECT_EQ(json::parse(out)["bhavaLagnaText"], "12 Can 35");
+        EXPECT_EQ(json::parse(out)["birth"]["zone"], 34); // the abbreviation's list position
     }
     EXPECT_EQ(RunTool(chart + "NST").first, 2);  // two zones share NST
     EXPECT_EQ(RunTool("--name ASHA --date 2000-01-01").first, 2);

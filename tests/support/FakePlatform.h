@@ -39,6 +39,8 @@ public:
     int clipboardClears = 0;
     QMap<QString, QVariant> settings; // "section/key" → value
     int settingWrites = 0;
+    bool settingsReadOnly = false; // writes fail and change nothing
+    QString settingsPath = QStringLiteral("/home/user/.config/Tarameru/Tarameru.conf");
     QDate fixedToday{2024, 3, 15};
 
     QStringList dialogs; // objectName of every modal dialog run
@@ -69,11 +71,15 @@ public:
     {
         return settings.value(section + QLatin1Char('/') + key);
     }
-    void writeSetting(const QString& section, const QString& key, const QVariant& value) override
+    bool writeSetting(const QString& section, const QString& key, const QVariant& value) override
     {
         ++settingWrites;
+        if (settingsReadOnly)
+            return false;
         settings.insert(section + QLatin1Char('/') + key, value);
+        return true;
     }
+    QString settingsFile() override { return settingsPath; }
     QDate today() override { return fixedToday; }
     int execDialog(QDialog& dialog) override
     {

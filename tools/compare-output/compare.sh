@@ -60,7 +60,7 @@ step = max(1, len(rows) // 300)
 for r in rows[::step][:300]:
     if not isinstance(r.get("hour"), int):
         continue
-    print("--name '%s' --date %04d-%02d-%02d --time %d:%d:%d --lat %d:%d%s --lon %d:%d%s --zone %d%s" % (
+    print("--name '%s' --date %04d-%02d-%02d --time %02d:%02d:%02d --lat %d:%d%s --lon %d:%d%s --zone %d%s" % (
         r["name"], r["year"], r["month"], r["day"], r["hour"], r["minute"], r["second"],
         r["latDeg"], r["latMin"], "S" if r["south"] else "N", r["lonDeg"], r["lonMin"], "E" if r["east"] else "W",
         r["zone"], " --dst" if r["dst"] else ""))

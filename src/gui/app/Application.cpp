@@ -12,6 +12,7 @@
 #include "gui/result/ResultFrame.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -75,6 +76,13 @@ bool Application::start()
         platform.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information);
         shutdown();
         return false;
+    }
+    if (const std::optional<LockProblem> problem = guard.lockProblem()) {
+        platform.showMessage(nullptr,
+                             tr("A second copy of the program cannot be prevented: the lock file %1 cannot be "
+                                "created (%2).")
+                                 .arg(QDir::toNativeSeparators(problem->path), problem->reason),
+                             MessageIcon::Information);
     }
     showUpdatePrompt(platform);
     form = std::make_unique<BirthForm>(platform);

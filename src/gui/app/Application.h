@@ -46,10 +46,11 @@ public:
                 QObject* parent = nullptr);
     ~Application() override;
 
-    // Runs the start-up sequence. Installs the translation of the windows' language (English, the
-    // source language, needs none). When another copy runs, shows "Application is already running",
-    // runs the shutdown routine and returns false; otherwise shows the update prompt when it is
-    // due, then the input form, and returns true.
+    // Runs the start-up sequence. Installs the translation of the windows' language (English, the source
+    // language, needs none). When another copy runs, shows "Application is already running",
+    // runs the shutdown routine and returns false; otherwise says once why a second copy cannot
+    // be prevented when no lock could be made, shows the update prompt when it is due, then the
+    // input form, and returns true.
     bool start();
 
     // Whether start() found a catalogue of the program for the language. (The English one holds no

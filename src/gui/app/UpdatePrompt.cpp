@@ -4,6 +4,7 @@
 #include "gui/common/WebPages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 
 namespace tarameru {
@@ -21,10 +22,14 @@ QString shiftCodes(const QString& text, int offset)
     return shifted;
 }
 
-void storeToday(Platform& platform)
+// Stores today's date; when it cannot be stored, says so (naming the settings file) and gives false.
+bool storeToday(Platform& platform, QWidget* parent)
 {
-    platform.writeSetting(updateSettingsSection(), scramble(updateSettingsKey()),
-                          scramble(shortDateText(platform.today())));
+    if (platform.writeSetting(updateSettingsSection(), scramble(updateSettingsKey()),
+                              scramble(shortDateText(platform.today()))))
+        return true;
+    platform.showMessage(parent, settingsNotSavedText(platform.settingsFile()), MessageIcon::Information);
+    return false;
 }
 
 } // namespace
@@ -67,6 +72,14 @@ std::optional<QDate> parseShortDate(const QString& text)
     return date;
 }
 
+QString settingsNotSavedText(const QString& file)
+{
+    return QCoreApplication::translate("UpdatePrompt",
+                                       "The settings cannot be saved to %1, so the update reminder stays off "
+                                       "until that file can be written.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
 QString updatePromptText()
 {
     // The box breaks the line at the carriage return; each line is translated on its own.
@@ -80,15 +93,18 @@ void showUpdatePrompt(Platform& platform, QWidget* parent)
     const std::optional<QDate> last = parseShortDate(unscramble(stored.toString()));
     if (!last) {
         // First run, or a value edited by hand: start counting from today.
-        storeToday(platform);
+        storeToday(platform, parent);
         return;
     }
     const qint64 days = platform.today().daysTo(*last);
     if (days >= -kUpdatePromptDays && days <= kUpdatePromptDays)
         return;
+    // Today is stored whatever the answer. When it cannot be, the prompt would come back at every
+    // start: the user is told why instead of being asked.
+    if (!storeToday(platform, parent))
+        return;
     const MessageAnswer answer =
         platform.showMessage(parent, updatePromptText(), MessageIcon::Information, MessageButtons::YesNo);
-    storeToday(platform);
     if (answer == MessageAnswer::Yes)
         openWebPage(platform, WebPage::Download);
 }

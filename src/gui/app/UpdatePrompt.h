@@ -35,11 +35,16 @@ std::optional<QDate> parseShortDate(const QString& text);
 // The text of the prompt: two lines separated by a carriage return.
 QString updatePromptText();
 
+// What the user is told when the date cannot be stored: the settings file cannot be written.
+QString settingsNotSavedText(const QString& file);
+
 // Run once at start-up, before the input form is shown:
 //  - no stored date (first run), or a stored value that is no date: store today, no prompt;
 //  - stored date within 14 days of today, before or after: nothing;
-//  - otherwise ask (Yes/No, information icon), store today whatever the answer, and on Yes open
-//    the download page.
+//  - otherwise store today (whatever the answer will be), ask (Yes/No, information icon), and on
+//    Yes open the download page.
+// When today cannot be stored, one message naming the settings file says so, and there is no
+// prompt: it would come back at every start.
 void showUpdatePrompt(Platform& platform, QWidget* parent = nullptr);
 
 } // namespace tarameru

@@ -71,10 +71,20 @@ QVariant QtPlatform::readSetting(const QString& section, const QString& key)
     return settings.value(section + QLatin1Char('/') + key);
 }
 
-void QtPlatform::writeSetting(const QString& section, const QString& key, const QVariant& value)
+bool QtPlatform::writeSetting(const QString& section, const QString& key, const QVariant& value)
 {
     QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    // QSettings drops a value it cannot write silently; sync() writes now and sets the status.
+    if (!settings.isWritable())
+        return false;
     settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString QtPlatform::settingsFile()
+{
+    return QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).fileName();
 }
 
 QDate QtPlatform::today()

@@ -31,9 +31,12 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Empties the system clipboard; failures are ignored.
     virtual void clearClipboard() = 0;
-    // The per-user settings store: section and key under the application's name.
+    // The per-user settings store: section and key under the application's name. writeSetting
+    // gives false when the value could not be saved (a read-only settings file or folder, a full
+    // disk); settingsFile() is where the store lies, for the message that says so.
     virtual QVariant readSetting(const QString& section, const QString& key) = 0;
-    virtual void writeSetting(const QString& section, const QString& key, const QVariant& value) = 0;
+    virtual bool writeSetting(const QString& section, const QString& key, const QVariant& value) = 0;
+    virtual QString settingsFile() = 0;
     virtual QDate today() = 0;
     // Runs a modal dialog (the about box, the place search) and returns its result code. The
     // desktop runs QDialog::exec; a test records the dialog and returns at once.
@@ -49,7 +52,8 @@ public:
     void openUrl(const QUrl& url) override;
     void clearClipboard() override;
     QVariant readSetting(const QString& section, const QString& key) override;
-    void writeSetting(const QString& section, const QString& key, const QVariant& value) override;
+    bool writeSetting(const QString& section, const QString& key, const QVariant& value) override;
+    QString settingsFile() override;
     QDate today() override;
     int execDialog(QDialog& dialog) override;
 };

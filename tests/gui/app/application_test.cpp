@@ -3,7 +3,10 @@
 //
 // Run with "--hold-lock <path>" the program is a helper: it takes the instance lock at <path>,
 // prints "locked" and waits to be killed — the first copy of the program, for the tests of the
-// second.
+// second. Run with "--start <path>" it starts the application as the program does, with the
+// instance lock at <path> and the real settings store, prints every message box's text on a
+// line "message: …", then "started" or "refused", and ends — for the tests of unwritable
+// folders and files, run as an unprivileged user.
 #include "support/FakePlatform.h"
 #include "support/RunUntilQuit.h"
 #include "gui/app/InstanceGuard.h"
@@ -18,12 +21,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -31,7 +37,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <grp.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace tarameru;
 using tarameru::testing::FakePlatform;
@@ -76,6 +84,77 @@ int holdLock(int argc, char* argv[])
     std::fflush(stdout);
     for (;;)
         QThread::sleep(1);
+}
+
+// The desktop's settings store, with message boxes recorded instead of shown (Yes/No boxes are
+// answered No) and no browser, clipboard or dialogs.
+class RealSettingsPlatform final : public Platform {
+public:
+    QStringList messages;
+
+    MessageAnswer showMessage(QWidget*, const QString& text, MessageIcon, MessageButtons buttons) override
+    {
+        messages.append(text);
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+    void openUrl(const QUrl&) override {}
+    void clearClipboard() override {}
+    QVariant readSetting(const QString& section, const QString& key) override { return real.readSetting(section, key); }
+    bool writeSetting(const QString& section, const QString& key, const QVariant& value) override
+    {
+        return real.writeSetting(section, key, value);
+    }
+    QString settingsFile() override { return real.settingsFile(); }
+    QDate today() override { return QDate::currentDate(); }
+    int execDialog(QDialog&) override { return QDialog::Rejected; }
+
+private:
+    QtPlatform real;
+};
+
+int startProgram(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarameru"));
+    RealSettingsPlatform platform;
+    LockFileInstanceGuard guard(QString::fromLocal8Bit(argv[2]));
+    Application program(platform, guard, QLocale(QLocale::English));
+    const bool started = program.start();
+    for (QString text : platform.messages)
+        std::printf("message: %s\n", qPrintable(text.replace(QLatin1Char('\r'), QLatin1Char('|'))));
+    std::puts(started ? "started" : "refused");
+    return 0;
+}
+
+// A scratch folder that an unprivileged user may write: when the tests run as root, the "--start"
+// helper runs as nobody (uid and gid 65534), for whom file permissions hold.
+constexpr uid_t kNobody = 65534;
+
+void handToHelper(const QString& path)
+{
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+}
+
+// Runs the "--start" helper with the lock at `lockPath` and XDG_CONFIG_HOME at `configHome`;
+// gives its output lines.
+QStringList runStart(const QString& lockPath, const QString& configHome)
+{
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    helper.setProcessEnvironment(environment);
+    if (::geteuid() == 0) {
+        helper.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(126);
+        });
+    }
+    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), lockPath});
+    if (!helper.waitForFinished(30000) || helper.exitCode() != 0)
+        return {QStringLiteral("helper failed: ") + QString::fromLocal8Bit(helper.readAllStandardError())};
+    return QString::fromUtf8(helper.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -349,6 +428,13 @@ private slots:
             QCOMPARE(platform.messages.front().text, QStringLiteral("Application is already running"));
             QVERIFY(program.birthForm() == nullptr);
         }
+        {
+            // Its lock file garbled while it runs: the first copy still holds the file's flock.
+            QFile lockFile(lockPath);
+            QVERIFY(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lockFile.write("garbage\n");
+        }
+        QVERIFY(!LockFileInstanceGuard(lockPath).tryAcquire());
         QCOMPARE(first.state(), QProcess::Running); // the first copy is not touched
 
         // A copy that was killed leaves its lock behind; the next start takes it over.
@@ -364,12 +450,111 @@ private slots:
         QVERIFY(third.waitForFinished(10000));
         QCOMPARE(third.exitCode(), 3);
     }
+
+    // Lock files that name no running copy of the program are taken over, and the new lock is
+    // this process's: a further guard on it is refused.
+    void locksOfNoRunningCopyAreTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("unreadable");
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("garbled") << QByteArray("not a lock\n\x01\x02") << false;
+        QTest::newRow("no process id") << QByteArray("\n" + program + "\n" + host + "\n") << false;
+        QTest::newRow("written on another host") << QByteArray(pid + "\n" + program + "\nanother-host.example\n") << false;
+        QTest::newRow("a running process of another program") << QByteArray(pid + "\nsome-editor\n" + host + "\n") << false;
+        QTest::newRow("unreadable") << QByteArray("not a lock\n") << true;
+    }
+
+    void locksOfNoRunningCopyAreTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, unreadable);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString lockPath = folder.filePath(QStringLiteral("tarameru.lock"));
+        {
+            QFile lockFile(lockPath);
+            QVERIFY(lockFile.open(QIODevice::WriteOnly));
+            lockFile.write(content);
+            if (unreadable)
+                QVERIFY(lockFile.setPermissions({}));
+        }
+        LockFileInstanceGuard guard(lockPath);
+        QVERIFY(guard.tryAcquire());
+        QVERIFY(!guard.lockProblem());
+        qint64 holder = 0;
+        QString host;
+        QVERIFY(QLockFile(lockPath).getLockInfo(&holder, &host, nullptr));
+        QCOMPARE(holder, QCoreApplication::applicationPid());
+        QVERIFY(!LockFileInstanceGuard(lockPath).tryAcquire());
+    }
+
+    // A lock folder that cannot be written: the program starts anyway and says once why a second
+    // copy cannot be prevented. A read-only settings file: one message naming it, and no update
+    // prompt that would come back at every start. The writable control runs the prompt.
+    void unwritableFilesAreNamedOnceAndTheProgramStarts_data()
+    {
+        QTest::addColumn<bool>("lockFolderWritable");
+        QTest::addColumn<bool>("settingsWritable");
+        QTest::addColumn<QString>("expected"); // the messages, with the files as <lock> and <settings>
+        const QString prompt = QStringLiteral("There maybe an update to this software available|"
+                                              "Do you want to check for an update?");
+        QTest::newRow("all writable") << true << true << QStringLiteral("message: ") + prompt;
+        QTest::newRow("read-only lock folder")
+            << false << true
+            << QStringLiteral("message: A second copy of the program cannot be prevented: the lock file <lock> cannot be "
+                              "created (Permission denied).\nmessage: ") + prompt;
+        QTest::newRow("read-only settings file")
+            << true << false
+            << QStringLiteral("message: The settings cannot be saved to <settings>, so the update reminder stays off until "
+                              "that file can be written.");
+    }
+
+    void unwritableFilesAreNamedOnceAndTheProgramStarts()
+    {
+        QFETCH(bool, lockFolderWritable);
+        QFETCH(bool, settingsWritable);
+        QFETCH(QString, expected);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString lockFolder = scratch.filePath(QStringLiteral("run"));
+        const QString configHome = scratch.filePath(QStringLiteral("config"));
+        const QString settingsFile = configHome + QStringLiteral("/tarameru/tarameru.conf");
+        QVERIFY(QDir().mkpath(lockFolder));
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile).path()));
+        const QString oldDate = scramble(shortDateText(QDate::currentDate().addDays(-30)));
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Settings/") + scramble(QStringLiteral("Duration")), oldDate);
+        }
+        for (const QString& path : {scratch.path(), lockFolder, configHome, QFileInfo(settingsFile).path(), settingsFile})
+            handToHelper(path);
+        if (!lockFolderWritable)
+            QVERIFY(QFile::setPermissions(lockFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        if (!settingsWritable)
+            QVERIFY(QFile::setPermissions(settingsFile, QFile::ReadOwner | QFile::ReadOther));
+
+        const QString lockPath = lockFolder + QStringLiteral("/tarameru.lock");
+        const QStringList output = runStart(lockPath, configHome);
+        expected.replace(QStringLiteral("<lock>"), lockPath).replace(QStringLiteral("<settings>"), settingsFile);
+        QCOMPARE(output.join(QLatin1Char('\n')), expected + QStringLiteral("\nstarted"));
+        // The date was stored only where it could be: today's in a writable file, none else.
+        const QString stored = QSettings(settingsFile, QSettings::IniFormat)
+                                   .value(QStringLiteral("Settings/") + scramble(QStringLiteral("Duration")))
+                                   .toString();
+        QCOMPARE(stored, settingsWritable ? scramble(shortDateText(QDate::currentDate())) : oldDate);
+    }
 };
 
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0)
         return holdLock(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
+        return startProgram(argc, argv);
     QApplication application(argc, argv);
     AppTest test;
     return QTest::qExec(&test, argc, argv);
