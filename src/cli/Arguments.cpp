@@ -46,7 +46,10 @@ bool TakeChar(std::string_view& text, char c)
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 void SkipBlanks(std::string_view& text)
 {
@@ -57,8 +60,8 @@ void SkipBlanks(std::string_view& text)
 // "28:38N" → degrees "28", minutes "38", south = false: one to three digits of degrees, one or two
 // of minutes, the hemisphere letter (N/S or E/W, either case); blanks may stand before the degrees
 // and around the letter. The digits go on as text, as typed into the form's boxes.
-bool ParseCoordinate(std::string_view text, char positive, char negative, std::string& degrees,
-                     std::string& minutes, bool& isNegative)
+bool ParseCoordinate(std::string_view text, char positive, char negative, std::string& degrees, std::string& minutes,
+                     bool& isNegative)
 {
     SkipBlanks(text);
     const std::string_view rest = text;
@@ -97,7 +100,10 @@ int ParseZone(std::string_view text)
     return ZonePositionOfAbbreviation(trimmed).value_or(-1);
 }
 
-std::string Quoted(const std::string& value) { return '"' + value + '"'; }
+std::string Quoted(const std::string& value)
+{
+    return '"' + value + '"';
+}
 
 } // namespace
 
@@ -229,8 +235,8 @@ Request ParseArguments(std::span<const char* const> arguments)
     fields.zone = ParseZone(zone);
     if (fields.zone < 0 || fields.zone >= kTimeZoneCount)
         return UsageError{"--zone must be a list position from 0 to 70 or an abbreviation that only one zone has "
-                          "(see --zones), not "
-                          + Quoted(zone)};
+                          "(see --zones), not " +
+                          Quoted(zone)};
     return request;
 }
 

@@ -13,12 +13,12 @@
 
 namespace tarameru::cli {
 
-struct ShowText {     // --help or --version: print `text`, status 0
+struct ShowText { // --help or --version: print `text`, status 0
     std::string text;
 };
-struct ListZones {};   // --zones
-struct BatchRequest {}; // --batch
-struct ChartRequest { // one chart from the options; the fields are not yet checked
+struct ListZones { };    // --zones
+struct BatchRequest { }; // --batch
+struct ChartRequest {    // one chart from the options; the fields are not yet checked
     BirthFields fields;
     bool json = false;
     const Language* language = &EnglishLanguage(); // of the readable chart

@@ -20,8 +20,8 @@ struct LineBirth {
 std::variant<LineBirth, std::string> BirthOfLine(const LineReader::Line& line, const BatchLimits& limits)
 {
     if (line.kind == LineReader::Line::Kind::TooLong)
-        return "line longer than " + std::to_string(limits.maxLineBytes)
-               + " bytes (the limit of a line); the line was skipped";
+        return "line longer than " + std::to_string(limits.maxLineBytes) +
+            " bytes (the limit of a line); the line was skipped";
     auto value = ParseBatchLine(line.text, limits.maxDepth);
     if (auto* message = std::get_if<std::string>(&value))
         return std::move(*message);

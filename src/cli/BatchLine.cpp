@@ -14,7 +14,10 @@ namespace {
 // stops at the first value nested deeper than the limit or key that its object already has.
 class StrictBuilder {
 public:
-    StrictBuilder(json& root, int maxDepth) : root_(root), maxDepth_(maxDepth) {}
+    StrictBuilder(json& root, int maxDepth)
+        : root_(root)
+        , maxDepth_(maxDepth)
+    { }
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -113,8 +116,7 @@ std::variant<json, std::string> ParseBatchLine(std::string_view line, int maxDep
 {
     // The JSON lexer takes a NUL byte for the end of its input and would drop what follows.
     if (const void* nul = std::memchr(line.data(), '\0', line.size()))
-        return "a NUL byte at byte " + std::to_string(static_cast<const char*>(nul) - line.data() + 1)
-               + " of the line";
+        return "a NUL byte at byte " + std::to_string(static_cast<const char*>(nul) - line.data() + 1) + " of the line";
     json value;
     StrictBuilder builder(value, maxDepth);
     if (!json::sax_parse(line.begin(), line.end(), &builder))

@@ -37,9 +37,10 @@ ReadFunction ReadFrom(std::string_view text, std::size_t piece)
 }
 
 LineReader::LineReader(ReadFunction read, std::size_t maxLineBytes, std::size_t chunkBytes)
-    : read_(std::move(read)), maxLineBytes_(maxLineBytes), chunk_(std::max<std::size_t>(chunkBytes, 1))
-{
-}
+    : read_(std::move(read))
+    , maxLineBytes_(maxLineBytes)
+    , chunk_(std::max<std::size_t>(chunkBytes, 1))
+{ }
 
 bool LineReader::Refill()
 {

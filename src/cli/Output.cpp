@@ -44,10 +44,14 @@ WriteFunction AppendTo(std::string& text)
     };
 }
 
-std::string ErrorText(int error) { return std::generic_category().message(error); }
+std::string ErrorText(int error)
+{
+    return std::generic_category().message(error);
+}
 
 OutputBuffer::OutputBuffer(WriteFunction write, std::size_t capacity)
-    : write_(std::move(write)), capacity_(capacity)
+    : write_(std::move(write))
+    , capacity_(capacity)
 {
     buffer_.reserve(capacity_);
 }

@@ -63,8 +63,7 @@ void AppendBirthJson(const BirthData& birth, int zone, std::string& out)
     out.back() = '}'; // in place of the last member's comma
 }
 
-void AppendResultJson(const BirthData& birth, int zone, const Chart& chart, const ChartTexts& texts,
-                      std::string& out)
+void AppendResultJson(const BirthData& birth, int zone, const Chart& chart, const ChartTexts& texts, std::string& out)
 {
     out += "{\"birth\":";
     AppendBirthJson(birth, zone, out);

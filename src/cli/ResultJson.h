@@ -16,7 +16,6 @@ namespace tarameru::cli {
 void AppendBirthJson(const BirthData& birth, int zone, std::string& out);
 
 // {"birth": AppendBirthJson, then the keys of AppendChartJson}, on one line.
-void AppendResultJson(const BirthData& birth, int zone, const Chart& chart, const ChartTexts& texts,
-                      std::string& out);
+void AppendResultJson(const BirthData& birth, int zone, const Chart& chart, const ChartTexts& texts, std::string& out);
 
 } // namespace tarameru::cli

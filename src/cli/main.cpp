@@ -65,8 +65,8 @@ int Run(const Request& request)
         if (outcome.writeError != 0)
             Complain("cannot write standard output: " + ErrorText(outcome.writeError));
         else if (outcome.readError != 0)
-            Complain("cannot read standard input: " + ErrorText(outcome.readError) + " (after "
-                     + std::to_string(outcome.lines) + " lines)");
+            Complain("cannot read standard input: " + ErrorText(outcome.readError) + " (after " +
+                     std::to_string(outcome.lines) + " lines)");
         return ExitStatusOf(outcome);
     }
 

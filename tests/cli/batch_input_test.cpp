@@ -23,11 +23,13 @@ const std::string kGoodLine =
     R"("latDeg":28,"latMin":36,"south":false,"lonDeg":77,"lonMin":12,"east":true,"zone":34,"dst":false})";
 
 // The good line with `extra` added before its closing brace.
-std::string GoodLineWith(const std::string& extra) { return kGoodLine.substr(0, kGoodLine.size() - 1) + extra + "}"; }
+std::string GoodLineWith(const std::string& extra)
+{
+    return kGoodLine.substr(0, kGoodLine.size() - 1) + extra + "}";
+}
 
 // Every line of `input` as LineReader gives it; "!" stands for a line that was too long.
-std::vector<std::string> ReadLines(const std::string& input, std::size_t maxBytes, std::size_t piece,
-                                   std::size_t chunk)
+std::vector<std::string> ReadLines(const std::string& input, std::size_t maxBytes, std::size_t piece, std::size_t chunk)
 {
     LineReader reader(ReadFrom(input, piece), maxBytes, chunk);
     std::vector<std::string> lines;
@@ -48,12 +50,12 @@ TEST(LineReader, SplitsLinesAndSkipsLongOnesWhereverTheReadsEnd)
     const Case cases[] = {
         {"", 4, {}},
         {"a\nbc\n", 4, {"a", "bc"}},
-        {"a\nbc", 4, {"a", "bc"}},          // the last line needs no line break
-        {"\n\r\n", 4, {"", ""}},            // blank lines are lines
+        {"a\nbc", 4, {"a", "bc"}},                   // the last line needs no line break
+        {"\n\r\n", 4, {"", ""}},                     // blank lines are lines
         {"abcd\nabcde\nxy", 4, {"abcd", "!", "xy"}}, // at the limit, one past it
         {"abcd\r\nabcde\r\n", 4, {"abcd", "!"}},     // "\r\n" is the line break, not part of the line
-        {"abcde\rx", 4, {"!"}},             // a "\r" inside the line counts
-        {"a\r\r\n", 4, {"a\r"}},            // only one "\r" belongs to the line break
+        {"abcde\rx", 4, {"!"}},                      // a "\r" inside the line counts
+        {"a\r\r\n", 4, {"a\r"}},                     // only one "\r" belongs to the line break
         {"ab\r", 2, {"ab"}},
         {"abcdefghijklmnopqrstuvwxyz\nok\n", 4, {"!", "ok"}},
         {"abcdefghijklmnopqrstuvwxyz", 4, {"!"}}, // too long up to the end of the input
@@ -109,8 +111,10 @@ TEST(ParseBatchLine, RefusesWhatIsNotExactlyOneJsonValue)
         {"{\"" + std::string(100, 'k') + "\":1,\"" + std::string(100, 'k') + "\":1}",
          "duplicate key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\xE2\x80\xA6\""},
         {std::string(32, '[') + std::string(32, ']'), nullptr},
-        {std::string(33, '[') + std::string(33, ']'), "nesting deeper than 32 arrays and objects (the limit of a line)"},
-        {std::string(31, '[') + "{\"a\":{}}" + std::string(31, ']'), "nesting deeper than 32 arrays and objects (the limit of a line)"},
+        {std::string(33, '[') + std::string(33, ']'),
+         "nesting deeper than 32 arrays and objects (the limit of a line)"},
+        {std::string(31, '[') + "{\"a\":{}}" + std::string(31, ']'),
+         "nesting deeper than 32 arrays and objects (the limit of a line)"},
         {std::string(100000, '['), "nesting deeper than 32 arrays and objects (the limit of a line)"},
         {R"(["[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])", nullptr}, // brackets inside a text do not nest
     };
@@ -128,7 +132,8 @@ TEST(BirthFromJson, AcceptsTheDocumentedKeysOnly)
         const auto result = BirthFromJson(json::parse(line));
         return std::holds_alternative<std::string>(result) ? std::get<std::string>(result) : std::string("ok");
     };
-    EXPECT_EQ(errorOf(GoodLineWith(R"(,"city":"Delhi","state":"Delhi","country":"India","note":"from the library")")), "ok");
+    EXPECT_EQ(errorOf(GoodLineWith(R"(,"city":"Delhi","state":"Delhi","country":"India","note":"from the library")")),
+              "ok");
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"DST":true)")), "unknown key \"DST\"");
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"City":"Delhi")")), "unknown key \"City\"");
     EXPECT_EQ(errorOf(GoodLineWith(R"(,"":1)")), "unknown key \"\"");
@@ -190,10 +195,23 @@ TEST(ParseArguments, TakesOnlyTheDocumentedFormsOfDateAndTime)
         std::optional<std::tuple<int, int, int>> time;
     };
     const TimeCase times[] = {
-        {"14:05", std::tuple{14, 5, 0}},   {"14:05:09", std::tuple{14, 5, 9}}, {"9:05", std::tuple{9, 5, 0}},
-        {"09:05:07", std::tuple{9, 5, 7}}, {"24:00", std::tuple{24, 0, 0}}, // the form is right; the check refuses it
-        {"2:05 PM", {}}, {"14:05.30", {}}, {"14:05x", {}}, {"14:5", {}},  {"14:05:9", {}}, {"140:05", {}},
-        {"14:005", {}},  {" 14:05", {}},   {"14:05:", {}}, {"14", {}},    {"", {}},        {"+1:05", {}},
+        {"14:05", std::tuple{14, 5, 0}},
+        {"14:05:09", std::tuple{14, 5, 9}},
+        {"9:05", std::tuple{9, 5, 0}},
+        {"09:05:07", std::tuple{9, 5, 7}},
+        {"24:00", std::tuple{24, 0, 0}}, // the form is right; the check refuses it
+        {"2:05 PM", {}},
+        {"14:05.30", {}},
+        {"14:05x", {}},
+        {"14:5", {}},
+        {"14:05:9", {}},
+        {"140:05", {}},
+        {"14:005", {}},
+        {" 14:05", {}},
+        {"14:05:", {}},
+        {"14", {}},
+        {"", {}},
+        {"+1:05", {}},
         {"14:05:09:01", {}},
     };
     for (const auto& c : times) {
@@ -209,9 +227,18 @@ TEST(ParseArguments, TakesOnlyTheDocumentedFormsOfDateAndTime)
         std::optional<std::tuple<int, int, int>> date;
     };
     const DateCase dates[] = {
-        {"1975-03-07", std::tuple{1975, 3, 7}}, {"1975-3-7", std::tuple{1975, 3, 7}}, {"2050-12-31", std::tuple{2050, 12, 31}},
-        {"4294969271-03-07", {}}, {"19750-03-07", {}}, {"75-03-07", {}}, {"1975-03-07x", {}}, {"1975-003-07", {}},
-        {"1975/03/07", {}}, {"-1975-03-07", {}}, {"1975-03-", {}}, {"", {}},
+        {"1975-03-07", std::tuple{1975, 3, 7}},
+        {"1975-3-7", std::tuple{1975, 3, 7}},
+        {"2050-12-31", std::tuple{2050, 12, 31}},
+        {"4294969271-03-07", {}},
+        {"19750-03-07", {}},
+        {"75-03-07", {}},
+        {"1975-03-07x", {}},
+        {"1975-003-07", {}},
+        {"1975/03/07", {}},
+        {"-1975-03-07", {}},
+        {"1975-03-", {}},
+        {"", {}},
     };
     for (const auto& c : dates) {
         SCOPED_TRACE(c.text);
@@ -244,14 +271,21 @@ TEST(ParseArguments, GivesTheRequestWithoutPrintingOrExiting)
         std::optional<std::tuple<std::string, std::string, bool>> read; // degrees, minutes, south
     };
     const CoordinateCase coordinates[] = {
-        {"28:38N", std::tuple{"28", "38", false}}, {" 33:52 s ", std::tuple{"33", "52", true}},
-        {"028:5N", std::tuple{"028", "5", false}}, {"1234:00N", {}}, {"28:38", {}}, {"28:38NN", {}},
-        {"28.38N", {}}, {"28:38E", {}}, {"28:380N", {}}, {":38N", {}},
+        {"28:38N", std::tuple{"28", "38", false}},
+        {" 33:52 s ", std::tuple{"33", "52", true}},
+        {"028:5N", std::tuple{"028", "5", false}},
+        {"1234:00N", {}},
+        {"28:38", {}},
+        {"28:38NN", {}},
+        {"28.38N", {}},
+        {"28:38E", {}},
+        {"28:380N", {}},
+        {":38N", {}},
     };
     for (const auto& c : coordinates) {
         SCOPED_TRACE(c.lat);
-        const auto parsed = parse({"--name", "A", "--date", "1975-03-07", "--time", "14:05", "--lat", c.lat,
-                                   "--lon", "77:12E", "--zone", "34"});
+        const auto parsed = parse({"--name", "A", "--date", "1975-03-07", "--time", "14:05", "--lat", c.lat, "--lon",
+                                   "77:12E", "--zone", "34"});
         const auto* request = std::get_if<ChartRequest>(&parsed);
         ASSERT_EQ(request != nullptr, c.read.has_value());
         if (request) {
@@ -268,7 +302,9 @@ TEST(ParseArguments, GivesTheRequestWithoutPrintingOrExiting)
     ASSERT_TRUE(std::holds_alternative<ShowText>(version));
     EXPECT_EQ(std::get<ShowText>(version).text.rfind("tarameru-chart 1.", 0), 0u);
 
-    for (const auto& arguments : {std::vector<const char*>{"--name", "A", "--name", "B"}, {"--bogus"}, {"stray"},
+    for (const auto& arguments : {std::vector<const char*>{"--name", "A", "--name", "B"},
+                                  {"--bogus"},
+                                  {"stray"},
                                   {"--name", "A", "--date", "1975-03-07"}}) {
         SCOPED_TRACE(arguments.front());
         EXPECT_TRUE(std::holds_alternative<UsageError>(parse(arguments)));

@@ -24,8 +24,8 @@ using nlohmann::json;
 const std::string kGoodLine =
     R"({"name":"ASHA","year":2000,"month":1,"day":1,"hour":21,"minute":0,"second":0,)"
     R"("latDeg":28,"latMin":36,"south":false,"lonDeg":77,"lonMin":12,"east":true,"zone":34,"dst":false})";
-const std::vector<std::string> kChart{"--name", "ASHA", "--date",   "2000-01-01", "--time", "21:00:00",
-                                      "--lat",  "28:36N", "--lon", "77:12E",     "--zone", "IST"};
+const std::vector<std::string> kChart{"--name", "ASHA",   "--date", "2000-01-01", "--time", "21:00:00",
+                                      "--lat",  "28:36N", "--lon",  "77:12E",     "--zone", "IST"};
 
 enum class In { File, Closed, Directory };
 enum class Out { File, Closed, DevFull, GonePipe };
@@ -66,7 +66,7 @@ private:
 // error into a file. SIGPIPE is ignored in the child, so a write to a pipe without reader fails
 // with EPIPE instead of killing it.
 Result RunTool(const std::vector<std::string>& arguments, In in = In::File, Out out = Out::File,
-           const std::string& input = "")
+               const std::string& input = "")
 {
     TempFile inFile(input), outFile, errFile;
     int gone[2] = {-1, -1};
@@ -96,7 +96,10 @@ Result RunTool(const std::vector<std::string>& arguments, In in = In::File, Out 
         case Out::File: redirect(outFile.path().c_str(), O_WRONLY | O_TRUNC, 1); break;
         case Out::Closed: ::close(1); break;
         case Out::DevFull: redirect("/dev/full", O_WRONLY, 1); break;
-        case Out::GonePipe: ::dup2(gone[1], 1); ::close(gone[1]); break;
+        case Out::GonePipe:
+            ::dup2(gone[1], 1);
+            ::close(gone[1]);
+            break;
         }
         redirect(errFile.path().c_str(), O_WRONLY | O_TRUNC, 2);
         std::signal(SIGPIPE, SIG_IGN); // stays ignored across exec
@@ -138,12 +141,8 @@ TEST(ChartProcess, OutputThatCannotBeWrittenEndsWithStatus3)
     jsonChart.push_back("--json");
     const TempFile library; // an empty file: the library command makes it a new library
     const std::vector<std::pair<const char*, std::vector<std::string>>> modes{
-        {"chart", kChart},
-        {"json chart", jsonChart},
-        {"zones", {"--zones"}},
-        {"help", {"--help"}},
-        {"batch", {"--batch"}},
-        {"library list", {"--library", library.path(), "--list"}}};
+        {"chart", kChart},    {"json chart", jsonChart}, {"zones", {"--zones"}},
+        {"help", {"--help"}}, {"batch", {"--batch"}},    {"library list", {"--library", library.path(), "--list"}}};
     const std::pair<Out, const char*> sinks[] = {{Out::DevFull, "No space left on device"},
                                                  {Out::Closed, "Bad file descriptor"},
                                                  {Out::GonePipe, "Broken pipe"}};
@@ -164,13 +163,15 @@ TEST(ChartProcess, OutputThatCannotBeWrittenEndsWithStatus3)
 
 TEST(ChartProcess, StandardInputThatCannotBeReadIsNoEmptyBatch)
 {
-    const std::pair<In, const char*> sources[] = {{In::Directory, "Is a directory"}, {In::Closed, "Bad file descriptor"}};
+    const std::pair<In, const char*> sources[] = {{In::Directory, "Is a directory"},
+                                                  {In::Closed, "Bad file descriptor"}};
     for (const auto& [source, reason] : sources) {
         SCOPED_TRACE(reason);
         const Result result = RunTool({"--batch"}, source);
         EXPECT_EQ(result.status, 4);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, std::string("tarameru-chart: cannot read standard input: ") + reason + " (after 0 lines)\n");
+        EXPECT_EQ(result.err,
+                  std::string("tarameru-chart: cannot read standard input: ") + reason + " (after 0 lines)\n");
     }
     const Result empty = RunTool({"--batch"}, In::File, Out::File, "");
     EXPECT_EQ(empty.status, 0);
@@ -191,7 +192,8 @@ TEST(ChartProcess, HostileBatchLinesAreAnsweredWithErrorsAndTheNextOnesComputed)
         {body + R"(,"zone":35})", "duplicate key \"zone\""},
         {body + R"(,"DST":true})", "unknown key \"DST\""},
         {body + R"(,"City":"Delhi"})", "unknown key \"City\""},
-        {std::string(33, '[') + std::string(33, ']'), "nesting deeper than 32 arrays and objects (the limit of a line)"},
+        {std::string(33, '[') + std::string(33, ']'),
+         "nesting deeper than 32 arrays and objects (the limit of a line)"},
         {std::string(3 << 20, '['), "line longer than 1048576 bytes (the limit of a line); the line was skipped"},
         {body + R"(,"note":"twin"})", nullptr},
     };
@@ -216,8 +218,8 @@ TEST(ChartProcess, HostileBatchLinesAreAnsweredWithErrorsAndTheNextOnesComputed)
 TEST(ChartProcess, LooseDatesAndTimesAreUsageErrorsThatQuoteTheValue)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"--time", "2:05 PM"}, {"--time", "14:05.30"}, {"--time", "14:05x"}, {"--date", "4294969271-03-07"},
-        {"--date", "1975-03-07 "},
+        {"--time", "2:05 PM"},          {"--time", "14:05.30"},    {"--time", "14:05x"},
+        {"--date", "4294969271-03-07"}, {"--date", "1975-03-07 "},
     };
     for (const auto& [option, value] : cases) {
         SCOPED_TRACE(value);
