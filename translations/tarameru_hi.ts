@@ -672,6 +672,10 @@
         <source>Do you want to check for an update?</source>
         <translation>क्या आप अपडेट की जाँच करना चाहते हैं?</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved to %1, so the update reminder stays off until that file can be written.</source>
+        <translation>सेटिंग्स %1 में सहेजी नहीं जा सकतीं, इसलिए जब तक उस फ़ाइल में लिखा न जा सके, अपडेट की याद नहीं दिलाई जाएगी।</translation>
+    </message>
 </context>
 <context>
     <name>WebPages</name>
@@ -708,6 +712,10 @@
     <message>
         <source>Application is already running</source>
         <translation>यह प्रोग्राम पहले से चल रहा है</translation>
+    </message>
+    <message>
+        <source>A second copy of the program cannot be prevented: the lock file %1 cannot be created (%2).</source>
+        <translation>प्रोग्राम की दूसरी प्रति को रोका नहीं जा सकता: लॉक फ़ाइल %1 नहीं बनाई जा सकती (%2)।</translation>
     </message>
 </context>
 <context>
