@@ -151,7 +151,19 @@ QStringList runStart(const QString& lockPath, const QString& configHome)
                 ::_exit(126);
         });
     }
-    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), lockPath});
+    QString program = QCoreApplication::applicationFilePath();
+    if (::geteuid() == 0) {
+        // The build folder may lie under a folder that only root can enter (a clone in a private
+        // temporary folder): run a copy of this program from the scratch folder instead.
+        const QString copy = QFileInfo(configHome).absolutePath() + QStringLiteral("/start-helper");
+        if (!QFile::exists(copy)) {
+            if (!QFile::copy(program, copy)
+                || !QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOther | QFileDevice::ReadOther))
+                return {QStringLiteral("helper failed: cannot copy the test program")};
+        }
+        program = copy;
+    }
+    helper.start(program, {QStringLiteral("--start"), lockPath});
     if (!helper.waitForFinished(30000) || helper.exitCode() != 0)
         return {QStringLiteral("helper failed: ") + QString::fromLocal8Bit(helper.readAllStandardError())};
     return QString::fromUtf8(helper.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
